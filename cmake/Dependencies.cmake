@@ -1,0 +1,16 @@
+# Libraries come from Debian packages (tools/install-deps installs them).
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+# Debian's SDL2_image and SDL2_ttf version files are unreliable: ask pkg-config instead.
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+find_package(box2d REQUIRED CONFIG)
+find_package(nlohmann_json 3.11 REQUIRED CONFIG)
+find_package(glm REQUIRED CONFIG)
+find_package(ZLIB REQUIRED)
+if(UMBRAL_TESTS)
+  find_package(GTest REQUIRED CONFIG)
+endif()
+if(UMBRAL_BENCH)
+  find_package(benchmark REQUIRED CONFIG)
+endif()
