@@ -1,0 +1,238 @@
+#include "engine/input/input_script.h"
+
+#include "engine/input/input_state.h"
+
+#include <bitset>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+// The pad a script drives, kept apart from real pads' device numbers.
+constexpr int scriptedPad = -1;
+
+std::vector<std::string_view> tokens(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
+        if (i >= line.size() || line[i] == '#') break; // a comment runs to the end of the line
+        std::size_t end = i;
+        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])))
+            ++end;
+        out.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
+template <class T> bool number(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
+
+// Reads one line at a time, checking it against what the earlier lines left held.
+class Parser {
+  public:
+    Parser(std::string_view fileName, std::vector<ScriptEvent>& events, std::vector<std::string>& errors)
+        : file_(fileName), events_(events), errors_(errors) {}
+
+    void line(int lineNumber, std::string_view text) {
+        line_ = lineNumber;
+        const std::vector<std::string_view> t = tokens(text);
+        ScriptEvent e;
+        e.line = lineNumber;
+        if (t.empty() || !read(t, e)) return;
+        lastFrame_ = e.frame;
+        lastLine_ = lineNumber;
+        events_.push_back(e);
+    }
+
+  private:
+    bool read(const std::vector<std::string_view>& t, ScriptEvent& e) {
+        if (!number(t[0], e.frame) || e.frame < 0)
+            return error("expected a frame number (0 or more) at the start of the line, found " +
+                         quoted(t[0]));
+        if (e.frame < lastFrame_)
+            return error("frame " + std::to_string(e.frame) + " comes after frame " +
+                         std::to_string(lastFrame_) + " (line " + std::to_string(lastLine_) +
+                         "); lines must be in frame order");
+        if (t.size() < 2) return error("expected key, touch or pad after the frame number");
+        if (t[1] == "key") return key(t, e);
+        if (t[1] == "touch") return touch(t, e);
+        if (t[1] == "pad") return pad(t, e);
+        return error("unknown device " + quoted(t[1]) + " (expected key, touch or pad)");
+    }
+
+    bool key(const std::vector<std::string_view>& t, ScriptEvent& e) {
+        if (t.size() < 3 || (t[2] != "down" && t[2] != "up"))
+            return error("expected 'key down NAME' or 'key up NAME'");
+        if (t.size() < 4) return error("missing the key name after 'key " + std::string(t[2]) + "'");
+        std::string name(t[3]);
+        for (std::size_t i = 4; i < t.size(); ++i)
+            name += " " + std::string(t[i]); // "Left Shift"
+        const auto k = keyFromName(name);
+        if (!k)
+            return error("unknown key " + quoted(name) + " (key names are like A, Space, Left, Escape, F11)");
+        e.key = *k;
+        const bool down = t[2] == "down";
+        if (down == keys_[static_cast<std::size_t>(k->code)])
+            return error("key " + name + (down ? " is already down" : " is not down"));
+        keys_[static_cast<std::size_t>(k->code)] = down;
+        e.kind = down ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+        return true;
+    }
+
+    bool touch(const std::vector<std::string_view>& t, ScriptEvent& e) {
+        if (t.size() < 3 || (t[2] != "down" && t[2] != "move" && t[2] != "up"))
+            return error("expected 'touch down ID X Y', 'touch move ID X Y' or 'touch up ID'");
+        const bool up = t[2] == "up";
+        const std::size_t expected = up ? 4 : 6;
+        if (t.size() != expected)
+            return error(up ? "expected 'touch up ID'" : "expected 'touch " + std::string(t[2]) + " ID X Y'");
+        if (!number(t[3], e.fingerId) || e.fingerId < 0)
+            return error("the finger id must be a whole number (0 or more), found " + quoted(t[3]));
+        if (!up) {
+            for (int axis = 0; axis < 2; ++axis) {
+                float v = 0;
+                if (!number(t[4 + static_cast<std::size_t>(axis)], v) || v < 0 || v > 1)
+                    return error(std::string(axis == 0 ? "x" : "y") +
+                                 " must be a window-normalized number from 0 to 1, found " +
+                                 quoted(t[4 + static_cast<std::size_t>(axis)]));
+                e.position[axis] = v;
+            }
+        }
+        const bool isDown = touches_.contains(e.fingerId);
+        const std::string finger = "touch " + std::to_string(e.fingerId);
+        if (t[2] == "down") {
+            if (isDown) return error(finger + " is already down");
+            touches_.insert(e.fingerId);
+            e.kind = ScriptEvent::Kind::TouchDown;
+        } else {
+            if (!isDown) return error(finger + " is not down");
+            if (up) touches_.erase(e.fingerId);
+            e.kind = up ? ScriptEvent::Kind::TouchUp : ScriptEvent::Kind::TouchMove;
+        }
+        return true;
+    }
+
+    bool pad(const std::vector<std::string_view>& t, ScriptEvent& e) {
+        if (t.size() == 3 && (t[2] == "connect" || t[2] == "disconnect")) {
+            const bool connect = t[2] == "connect";
+            if (connect == padConnected_)
+                return error(connect ? "the pad is already connected" : "no pad is connected");
+            padConnected_ = connect;
+            if (!connect) padHeld_.reset();
+            e.kind = connect ? ScriptEvent::Kind::PadConnect : ScriptEvent::Kind::PadDisconnect;
+            return true;
+        }
+        if (t.size() != 4 || (t[2] != "down" && t[2] != "up"))
+            return error("expected 'pad down INPUT', 'pad up INPUT', 'pad connect' or 'pad disconnect'");
+        const auto input = padInputFromName(t[3]);
+        if (!input)
+            return error("unknown pad input " + quoted(t[3]) + " (pad inputs: " + padInputNames() + ")");
+        e.pad = *input;
+        const bool down = t[2] == "down";
+        const auto bit = static_cast<std::size_t>(*input);
+        if (down == padHeld_[bit])
+            return error("pad " + std::string(padInputName(*input)) +
+                         (down ? " is already down" : " is not down"));
+        padHeld_[bit] = down;
+        padConnected_ = true; // pressing a pad input plugs the pad in
+        e.kind = down ? ScriptEvent::Kind::PadDown : ScriptEvent::Kind::PadUp;
+        return true;
+    }
+
+    bool error(const std::string& what) {
+        errors_.push_back(std::string(file_) + ":" + std::to_string(line_) + ": " + what);
+        return false;
+    }
+
+    std::string_view file_;
+    std::vector<ScriptEvent>& events_;
+    std::vector<std::string>& errors_;
+    int line_ = 0;
+    long lastFrame_ = 0;
+    int lastLine_ = 0;
+    std::bitset<keyCount> keys_;
+    std::set<int> touches_;
+    std::bitset<padInputCount> padHeld_;
+    bool padConnected_ = false;
+};
+
+} // namespace
+
+InputScript::Parsed InputScript::parse(std::string_view text, std::string_view fileName) {
+    Parsed out;
+    Parser parser(fileName, out.script.events_, out.errors);
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        parser.line(++number, line);
+        start = end + 1;
+    }
+    if (!out.ok()) out.script.events_.clear();
+    return out;
+}
+
+InputScript::Parsed InputScript::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Parsed out;
+        out.errors.push_back(path + ": cannot be read");
+        return out;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), path);
+}
+
+void InputScript::apply(long frame, InputState& state) {
+    for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
+        const ScriptEvent& e = events_[next_];
+        switch (e.kind) {
+        case ScriptEvent::Kind::KeyDown:
+            state.keyDown(e.key);
+            break;
+        case ScriptEvent::Kind::KeyUp:
+            state.keyUp(e.key);
+            break;
+        case ScriptEvent::Kind::TouchDown:
+            state.touchDown(e.fingerId, e.position);
+            break;
+        case ScriptEvent::Kind::TouchMove:
+            state.touchMove(e.fingerId, e.position);
+            break;
+        case ScriptEvent::Kind::TouchUp:
+            state.touchUp(e.fingerId);
+            break;
+        case ScriptEvent::Kind::PadDown:
+            state.padDown(scriptedPad, e.pad);
+            break;
+        case ScriptEvent::Kind::PadUp:
+            state.padUp(scriptedPad, e.pad);
+            break;
+        case ScriptEvent::Kind::PadConnect:
+            state.padConnected(scriptedPad);
+            break;
+        case ScriptEvent::Kind::PadDisconnect:
+            state.padDisconnected(scriptedPad);
+            break;
+        }
+    }
+}
+
+} // namespace engine

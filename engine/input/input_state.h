@@ -1,0 +1,77 @@
+#pragma once
+// What the player is doing with keys, touches and gamepads during one frame. Devices or an input
+// script feed it; the rest of the engine only reads it.
+#include "engine/core/math.h"
+#include "engine/input/input_names.h"
+
+#include <bitset>
+#include <map>
+#include <vector>
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// A finger on the screen (the mouse's left button counts as one). Positions are window-normalized:
+// (0, 0) is the top-left corner, (1, 1) the bottom-right one. A finger that left the screen stays in
+// the list for that one frame with the phase Ended.
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0, 0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class PointerPhase { Down, Move, Up };
+
+// One change of a finger, in the order it happened during the frame (for the UI).
+struct PointerEvent {
+    int fingerId = 0;
+    Vec2 position{0, 0};
+    PointerPhase phase = PointerPhase::Down;
+};
+
+class InputState {
+  public:
+    // Forgets what happened in the previous frame; held keys, buttons and fingers stay.
+    void newFrame();
+
+    void keyDown(Key key);
+    void keyUp(Key key);
+    bool keyHeld(Key key) const { return keys_.held[index(key)]; }
+    bool keyPressed(Key key) const { return keys_.pressed[index(key)]; }
+    bool keyReleased(Key key) const { return keys_.released[index(key)]; }
+
+    // Gamepads are told apart by a device number; a pad input is held when any pad holds it.
+    void padConnected(int device);
+    void padDisconnected(int device); // releases what that pad held
+    void padDown(int device, PadInput input);
+    void padUp(int device, PadInput input);
+    bool padHeld(PadInput input) const;
+    bool padPressed(PadInput input) const { return padPressed_[index(input)]; }
+    bool padReleased(PadInput input) const { return padReleased_[index(input)]; }
+    int padCount() const { return static_cast<int>(pads_.size()); }
+
+    void touchDown(int fingerId, Vec2 position);
+    void touchMove(int fingerId, Vec2 position);
+    void touchUp(int fingerId);
+    const std::vector<Touch>& touches() const { return touches_; }
+    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+    // The finger is on the screen (not ended this frame).
+    bool touching(int fingerId) const;
+
+  private:
+    struct KeyBits {
+        std::bitset<keyCount> held, pressed, released;
+    };
+    static std::size_t index(Key key) { return static_cast<std::size_t>(key.code) % keyCount; }
+    static std::size_t index(PadInput input) { return static_cast<std::size_t>(input); }
+    Touch* findLive(int fingerId);
+
+    KeyBits keys_;
+    std::map<int, std::bitset<padInputCount>> pads_;
+    std::bitset<padInputCount> padPressed_, padReleased_;
+    std::vector<Touch> touches_;
+    std::vector<PointerEvent> pointerEvents_;
+};
+
+} // namespace engine
