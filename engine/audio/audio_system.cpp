@@ -1,0 +1,62 @@
+#include "engine/audio/audio_system.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+#include <SDL.h>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+void SDLCALL fill(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->mix(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float));
+}
+
+} // namespace
+
+AudioSystem::AudioSystem(Engine& engine, AudioSettings settings) : engine_(engine) {
+    mixer_.setMasterVolume(settings.masterVolume);
+    std::string whyNot;
+    if (settings.useDevice && !openDevice(settings.deviceBufferFrames, whyNot))
+        log::message("Audio: no sound device (" + whyNot + "); the game runs without sound");
+}
+
+AudioSystem::~AudioSystem() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioSystem::openDevice(int bufferFrames, std::string& whyNot) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        whyNot = SDL_GetError();
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = audioSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1; // SDL spreads it over the device's speakers
+    want.samples = static_cast<Uint16>(bufferFrames);
+    want.callback = fill;
+    want.userdata = &mixer_;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) {
+        whyNot = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioSystem::advance() {
+    if (hasDevice()) return; // the device pulls samples at its own pace
+    // Unscaled time: the pause stops the game, not the sound.
+    owedSamples_ += double(engine_.time().unscaledDelta) * audioSampleRate;
+    const double whole = std::floor(owedSamples_);
+    owedSamples_ -= whole;
+    if (whole > 0) mixer_.render(static_cast<std::size_t>(whole));
+}
+
+} // namespace engine

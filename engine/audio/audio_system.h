@@ -1,0 +1,45 @@
+#pragma once
+// The engine's sound: the library of sounds, the mixer, and the SDL sound device it feeds. Without a
+// device (none on the machine, or a headless run) the frame loop mixes each frame's share of samples
+// itself, so sounds still start, run and end on time and the capture hook still sees them.
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound_library.h"
+#include "engine/core/system.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct AudioSettings {
+    bool useDevice = true; // false for headless runs: no device is even tried
+    float masterVolume = 1;
+    int deviceBufferFrames = 1024;
+};
+
+class AudioSystem : public EngineSystem {
+  public:
+    explicit AudioSystem(Engine& engine, AudioSettings settings = {});
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    Mixer& mixer() { return mixer_; }
+    SoundLibrary& library() { return library_; }
+    bool hasDevice() const { return device_ != 0; }
+
+    void advance() override;
+
+  private:
+    bool openDevice(int bufferFrames, std::string& whyNot);
+
+    Engine& engine_;
+    Mixer mixer_;
+    SoundLibrary library_;
+    std::uint32_t device_ = 0;
+    double owedSamples_ = 0; // without a device: samples of elapsed time not mixed yet
+};
+
+} // namespace engine

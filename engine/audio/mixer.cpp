@@ -1,0 +1,104 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+VoiceId Mixer::play(std::shared_ptr<const Sound> sound, float volume, bool loop) {
+    if (!sound || sound->samples.empty()) return 0;
+    std::lock_guard lock(mutex_);
+    if (voices_.size() >= maxVoices_) {
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
+        if (oldest == voices_.end()) return 0;
+        voices_.erase(oldest);
+    }
+    // A voice starts at full volume: its attack is in the sound itself.
+    voices_.push_back({++nextId_, std::move(sound), 0, volume, volume, loop, false});
+    return nextId_;
+}
+
+void Mixer::stop(VoiceId id) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_)
+        if (v.id == id) {
+            v.stopping = true;
+            v.target = 0;
+        }
+}
+
+void Mixer::setVolume(VoiceId id, float volume) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_)
+        if (v.id == id && !v.stopping) v.target = std::max(volume, 0.0f);
+}
+
+bool Mixer::playing(VoiceId id) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.id == id && !v.stopping; });
+}
+
+std::size_t Mixer::voiceCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.stopping; }));
+}
+
+void Mixer::setMasterVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    master_ = std::max(volume, 0.0f);
+}
+
+void Mixer::setCapture(Capture capture) {
+    std::lock_guard lock(mutex_);
+    capture_ = std::move(capture);
+}
+
+bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
+    const std::vector<float>& data = v.sound->samples;
+    // Volume changes glide over the block instead of jumping.
+    float gain = v.gain;
+    const float step = (v.target - v.gain) / float(frames);
+    std::size_t i = 0;
+    bool more = true;
+    while (i < frames) {
+        const std::size_t n = std::min(frames - i, data.size() - v.position);
+        const float* in = data.data() + v.position;
+        for (std::size_t k = 0; k < n; ++k) {
+            out[i + k] += in[k] * gain;
+            gain += step;
+        }
+        i += n;
+        v.position += n;
+        if (v.position == data.size()) {
+            if (!v.loop) {
+                more = false;
+                break;
+            }
+            v.position = 0;
+        }
+    }
+    v.gain = v.target;
+    return more && !v.stopping;
+}
+
+void Mixer::mix(float* out, std::size_t frames) {
+    std::fill(out, out + frames, 0.0f);
+    Capture capture;
+    {
+        std::lock_guard lock(mutex_);
+        if (frames > 0) std::erase_if(voices_, [&](Voice& v) { return !mixVoice(v, out, frames); });
+        for (std::size_t i = 0; i < frames; ++i)
+            out[i] = std::clamp(out[i] * master_, -1.0f, 1.0f);
+        capture = capture_;
+    }
+    if (capture) capture(out, frames);
+}
+
+std::vector<float> Mixer::render(std::size_t frames) {
+    std::vector<float> out(frames);
+    mix(out.data(), frames);
+    return out;
+}
+
+} // namespace engine

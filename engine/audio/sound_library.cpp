@@ -1,0 +1,79 @@
+#include "engine/audio/sound_library.h"
+
+#include "engine/audio/sound_files.h"
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+int SoundLibrary::loadFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    int count = 0;
+    for (const char* kind : {"sfx", "music"}) {
+        const fs::path dir = folder / kind;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) {
+            log::error(dir.string() + ": no such folder of sounds");
+            continue;
+        }
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            std::vector<std::string> errors;
+            std::ifstream in(file);
+            nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+            const std::string name = std::string(kind) + "/" + file.stem().string();
+            if (j.is_discarded()) {
+                errors.push_back(file.string() + ": not valid JSON");
+            } else if (std::string_view(kind) == "sfx") {
+                if (auto effect = readEffect(j, file.string(), errors)) add(name, std::move(*effect));
+            } else if (auto song = readSong(j, file.string(), errors)) {
+                add(name, std::move(*song));
+            }
+            for (const std::string& e : errors)
+                log::error(e);
+            count += errors.empty() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void SoundLibrary::add(std::string name, SoundEffect effect) {
+    entries_[std::move(name)] = {std::move(effect), nullptr};
+}
+
+void SoundLibrary::add(std::string name, Song song) {
+    entries_[std::move(name)] = {std::move(song), nullptr};
+}
+
+void SoundLibrary::make(Entry& e) {
+    if (e.sound) return;
+    e.sound = std::visit([](const auto& def) { return std::make_shared<const Sound>(synthesize(def)); },
+                         e.definition);
+}
+
+std::shared_ptr<const Sound> SoundLibrary::get(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return nullptr;
+    make(it->second);
+    return it->second.sound;
+}
+
+void SoundLibrary::synthesizeAll(std::string_view prefix) {
+    for (auto& [name, entry] : entries_)
+        if (name.starts_with(prefix)) make(entry);
+}
+
+std::vector<std::string> SoundLibrary::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_)
+        out.push_back(name);
+    return out;
+}
+
+} // namespace engine
