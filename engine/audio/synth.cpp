@@ -139,17 +139,21 @@ void addTone(const Tone& tone, float frequency, float gateSeconds, std::vector<f
 
     Oscillator osc(tone.wave, tone.duty, tone.seed);
     const Vibrato& vib = tone.vibrato;
+    // Wobble and sweep change slowly: working them out every few samples is as good and much cheaper.
+    constexpr std::size_t controlEvery = 32;
+    float wobble = 1;
     for (std::size_t i = 0; i < length; ++i) {
-        const float t = float(i) / rate;
+        const float t = float(i) * (1 / rate);
         float f = pitch;
-        if (vib.depth > 0 && t >= vib.delay)
-            f *= std::exp2(vib.depth / 12 * std::sin(2 * pi * vib.rate * (t - vib.delay)));
+        if (vib.depth > 0 && t >= vib.delay) {
+            if (i % controlEvery == 0)
+                wobble = std::exp2(vib.depth / 12 * std::sin(2 * pi * vib.rate * (t - vib.delay)));
+            f *= wobble;
+        }
         float v = osc.next(f / rate);
         if (tone.filter.kind != FilterKind::None) {
-            if (cutoffStep != 1) {
-                cutoff *= cutoffStep;
-                filter.setCutoff(cutoff);
-            }
+            cutoff *= cutoffStep;
+            if (cutoffStep != 1 && i % controlEvery == 0) filter.setCutoff(cutoff);
             v = filter.process(v);
         }
         const float level = t < gate          ? heldLevel(env, t)

@@ -37,7 +37,10 @@ template <class T> bool number(std::string_view text, T& out) {
 }
 
 std::string quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
+    std::string out(1, '\'');
+    out.append(s);
+    out.push_back('\'');
+    return out;
 }
 
 // Reads one line at a time, checking it against what the earlier lines left held.
@@ -79,7 +82,7 @@ class Parser {
         if (t.size() < 4) return error("missing the key name after 'key " + std::string(t[2]) + "'");
         std::string name(t[3]);
         for (std::size_t i = 4; i < t.size(); ++i)
-            name += " " + std::string(t[i]); // "Left Shift"
+            name.append(" ").append(t[i]); // "Left Shift"
         const auto k = keyFromName(name);
         if (!k)
             return error("unknown key " + quoted(name) + " (key names are like A, Space, Left, Escape, F11)");
