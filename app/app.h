@@ -1,0 +1,36 @@
+#pragma once
+// Puts the engine, its systems and the content together and runs one of umbral's modes.
+#include <memory>
+
+#include "app/options.h"
+#include "engine/content/content.h"
+#include "engine/content/registry.h"
+#include "engine/core/engine.h"
+
+namespace app {
+
+class App {
+  public:
+    explicit App(Options options);
+    ~App();
+    // Exit status: 0 fine, 1 the run or the check failed, 2 bad command line or unreadable file.
+    int run();
+    // One frame of play; false once the game should quit. Never blocks, so a browser can drive it.
+    bool tick();
+
+  private:
+    int validate();
+    int listScenes();
+    int startGame();
+    int runHeadless();
+    bool setUp();
+    bool writeState() const;
+
+    Options options_;
+    engine::TypeRegistry registry_;
+    std::unique_ptr<engine::Content> content_;
+    std::unique_ptr<engine::Engine> engine_;
+    long frame_ = 0;
+};
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// Small behaviours for the engine showcase scene.
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace demo {
+
+// Turns its object at a steady rate.
+class Spinner : public engine::Component {
+  public:
+    float degreesPerSecond = 90;
+    void onUpdate() override;
+};
+
+// Switches a target object on and off from a routine.
+class Blinker : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> target;
+    float interval = 0.5f;
+    int blinks = 0;
+    void onStart() override;
+
+  private:
+    engine::Routine blink();
+    engine::RoutineHandle blink_cr;
+};
+
+void registerDemo(engine::TypeRegistry& registry);
+
+} // namespace demo
