@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/references.h"
+
 namespace engine {
 
 class Component;
@@ -60,7 +62,7 @@ struct AnimatorController {
 
 // The same graph with some clips replaced (another protagonist, a sword).
 struct AnimatorOverride {
-    std::string base;                   // name of the controller record it overrides
+    RecordRef<AnimatorController> base; // the controller it overrides
     std::vector<AnimClip> clips;        // each replaces the base clip of the same name
 };
 

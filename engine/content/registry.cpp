@@ -30,6 +30,7 @@ void TypeInfo::readFields(void* self, const Json& j, LoadContext& ctx, std::init
         if (const FieldInfo* f = field(key)) f->read(self, it.value(), ctx);
         else ctx.error("unknown field of " + name);
     }
+    if (check) check(self, ctx);
 }
 
 std::optional<int> EnumInfo::parse(const Json& j) const {

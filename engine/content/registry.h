@@ -48,6 +48,8 @@ struct TypeInfo {
     std::function<std::pair<Component*, void*>(GameObject&)> addTo;
     // Records: a fresh default value.
     std::function<std::shared_ptr<void>()> make;
+    // Checks across fields once they are all read (a transition to a state that exists, ...).
+    std::function<void(const void* self, LoadContext&)> check;
 
     const FieldInfo* field(const std::string& n) const;
     // Reads a JSON object's members into self; `skip` names keys handled by the caller.
@@ -93,6 +95,11 @@ class TypeRegistry {
             m.arg = kindOf<Arg>();
             m.call = [fn](Component& c, const CallArg& a) { (static_cast<T&>(c).*fn)(argAs<Arg>(a)); };
             info_.methods[std::move(name)] = std::move(m);
+            return *this;
+        }
+
+        Builder& check(std::function<void(const T&, LoadContext&)> fn) {
+            info_.check = [fn = std::move(fn)](const void* self, LoadContext& ctx) { fn(*static_cast<const T*>(self), ctx); };
             return *this;
         }
 

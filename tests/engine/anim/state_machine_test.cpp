@@ -94,7 +94,7 @@ TEST(AnimStateMachine, AnOverrideSwapKeepsTheStateAndItsTime) {
     m.setTrigger(nameId("walk"));
     for (int i = 0; i < 10; ++i) m.update(dt, {});
     const float t = m.normalizedTime();
-    AnimatorOverride sword{"player", {clip("walk", 6)}};
+    AnimatorOverride sword{{}, {clip("walk", 6)}};
     sword.clips[0].frames[0] = "sword-walk0";
     m.setController(applyOverride(*base, sword));
     EXPECT_EQ(m.stateName(), "Walk");
