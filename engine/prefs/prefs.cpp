@@ -28,7 +28,9 @@ std::filesystem::path Prefs::defaultFolder() {
 
 void Prefs::load() {
     if (loadFrom(file_)) return;
-    if (loadFrom(backup_)) log::message("Preferences restored from the last good copy " + backup_.string());
+    if (!loadFrom(backup_)) return;
+    log::message("Preferences restored from the last good copy " + backup_.string());
+    save(); // the main file is whole again; the backup stays as it is
 }
 
 bool Prefs::loadFrom(const std::filesystem::path& file) {

@@ -6,8 +6,9 @@
 //   prefs          the store (format in prefs_format.h)
 //   prefs.bak      the store as it was before the latest write
 //   prefs.tmp      a write in progress
-//   prefs.corrupt-N  damaged copies found at start-up, kept for inspection
-// A damaged main file is reported in the log, moved aside, and the store falls back to prefs.bak.
+//   prefs.corrupt-N, prefs.bak.corrupt-N  damaged copies found at start-up, kept for inspection
+// A damaged main file is reported in the log and moved aside; the store falls back to prefs.bak and
+// writes it out again as the main file.
 //
 // A key holds one value: setting an int under a float's key replaces it. Reading a key of the other
 // type returns the fallback. Values of types this version does not know survive every rewrite.

@@ -140,6 +140,7 @@ TEST_P(DamagedFile, IsKeptAsideReportedAndTheLastGoodCopyIsUsed) {
         EXPECT_EQ(p.getInt("a"), 1);
         EXPECT_FALSE(p.hasKey("b"));
         EXPECT_EQ(test::readBytes(folder.path / "prefs.corrupt-1"), damaged);
+        EXPECT_EQ(test::readBytes(main()), test::readBytes(folder.path / "prefs.bak")) << "restored at once";
         p.setInt("c", 3);
     }
     log.clear();
