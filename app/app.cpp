@@ -8,6 +8,8 @@
 #include "engine/content/run_state.h"
 #include "engine/content/validator.h"
 #include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/tween/tween.h"
 
 #ifndef UMBRAL_CONTENT_DIR
 #define UMBRAL_CONTENT_DIR "content"
@@ -36,6 +38,7 @@ int App::run() {
         std::fputs(usage(), stdout);
         return 0;
     }
+    if (options_.mode == Mode::DumpSave) return dumpSave();
     if (!std::filesystem::is_directory(options_.content))
         return usageError("umbral: the content folder '" + options_.content + "' cannot be read");
     content_ = std::make_unique<engine::Content>(options_.content, registry_);
@@ -65,10 +68,28 @@ int App::listScenes() {
     return 0;
 }
 
+std::filesystem::path App::saveFolder() const {
+    return options_.saveDir.empty() ? engine::Prefs::defaultFolder() : std::filesystem::path(options_.saveDir);
+}
+
+int App::dumpSave() {
+    const auto folder = saveFolder();
+    if (folder.empty()) return 1;
+    if (!options_.saveDir.empty() && !std::filesystem::is_directory(folder))
+        return usageError("umbral: the save folder '" + options_.saveDir + "' does not exist");
+    engine::Prefs prefs(folder);
+    for (const auto& [key, value] : prefs.entries()) std::printf("%s\n", engine::describePref(key, value).c_str());
+    return 0;
+}
+
 bool App::setUp() {
     if (!content_->loadSettings()) return false;
     const auto& settings = content_->settings();
+    const auto folder = saveFolder();
+    if (folder.empty()) return false;
     engine_ = std::make_unique<engine::Engine>();
+    engine_->addSystem(std::make_unique<engine::Prefs>(folder));
+    engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
     engine_->setPhysicsDelta(settings.physicsStep);
     engine_->setSceneList(settings.scenes);
     engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });

@@ -1,5 +1,6 @@
 #pragma once
 // Puts the engine, its systems and the content together and runs one of umbral's modes.
+#include <filesystem>
 #include <memory>
 
 #include "app/options.h"
@@ -21,6 +22,8 @@ class App {
   private:
     int validate();
     int listScenes();
+    int dumpSave();
+    std::filesystem::path saveFolder() const;
     int startGame();
     int runHeadless();
     bool setUp();

@@ -3,6 +3,7 @@
 #include "engine/content/registry.h"
 #include "engine/content/run_state.h"
 #include "engine/core/engine.h"
+#include "engine/tween/tween.h"
 
 namespace demo {
 
@@ -22,8 +23,22 @@ engine::Routine Blinker::blink() {
     }
 }
 
+void Floater::onStart() { glide_cr = startRoutine(glide()); }
+
+engine::Routine Floater::glide() {
+    const engine::Vec3 low = transform().position();
+    const engine::Vec3 high = low + engine::Vec3(0, height, 0);
+    while (true) {
+        const engine::Vec3 to = legs % 2 == 0 ? high : low;
+        co_await engine::waitFor(
+            engine::tweens(engine()).move(transform(), to, secondsPerLeg).ease(engine::Ease::InOutSine));
+        ++legs;
+    }
+}
+
 void registerDemo(engine::TypeRegistry& registry) {
     registry.component<Spinner>("Spinner").field("degreesPerSecond", &Spinner::degreesPerSecond);
+    registry.component<Floater>("Floater").field("height", &Floater::height).field("secondsPerLeg", &Floater::secondsPerLeg);
     registry.component<Blinker>("Blinker").field("target", &Blinker::target).field("interval", &Blinker::interval);
 }
 

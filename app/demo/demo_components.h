@@ -29,6 +29,19 @@ class Blinker : public engine::Component {
     engine::RoutineHandle blink_cr;
 };
 
+// Glides up and down between its start and a height above it, one tween per leg.
+class Floater : public engine::Component {
+  public:
+    float height = 1;
+    float secondsPerLeg = 1;
+    int legs = 0;
+    void onStart() override;
+
+  private:
+    engine::Routine glide();
+    engine::RoutineHandle glide_cr;
+};
+
 void registerDemo(engine::TypeRegistry& registry);
 
 } // namespace demo
