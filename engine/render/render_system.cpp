@@ -298,6 +298,17 @@ bool RenderSystem::debugOverlay() const {
     return debug && debug->enabled;
 }
 
+std::vector<std::uint32_t> RenderSystem::readFrame() const {
+    SDL_Renderer* r = window_.renderer();
+    std::vector<std::uint32_t> pixels(std::size_t(settings_.referenceWidth) * std::size_t(settings_.referenceHeight));
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, frame_) != 0 ||
+        SDL_RenderReadPixels(r, nullptr, frameFormat, pixels.data(), settings_.referenceWidth * 4) != 0)
+        pixels.clear();
+    SDL_SetRenderTarget(r, previous);
+    return pixels;
+}
+
 bool RenderSystem::saveScreenshot(const std::string& path) const {
     SDL_Renderer* r = window_.renderer();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, settings_.referenceWidth, settings_.referenceHeight, 24,

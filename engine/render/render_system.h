@@ -58,6 +58,8 @@ class RenderSystem : public EngineSystem {
 
     // Writes the last drawn frame (reference resolution) as a PNG; false after logging why.
     bool saveScreenshot(const std::string& path) const;
+    // The last drawn frame's pixels as 0xAARRGGBB, row by row from the top.
+    std::vector<std::uint32_t> readFrame() const;
 
     // The debug overlay (a key toggles it; the input module calls this).
     void setDebugOverlay(bool on);
