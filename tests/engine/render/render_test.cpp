@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cstdlib>
@@ -200,4 +201,72 @@ TEST(Render, TwoIdenticalRunsWriteByteIdenticalScreenshots) {
     EXPECT_EQ(first, readBytes(b));
     std::filesystem::remove(a);
     std::filesystem::remove(b);
+}
+
+TEST(Render, ScreenEffectsTintOrDarkenTheEdges) {
+    Scene s;
+    s.camera.backgroundColor = {1, 1, 1, 1};
+    auto& effect = s.engine.createObject("Effect").addComponent<ScreenEffect>();
+    effect.material.setColor("_Color", {0.5f, 1, 0, 1});
+    EXPECT_EQ(s.pixelAfterFrame(16, 9), 0x80ff00u);
+    effect.material.shader = "vignette";
+    effect.material.setFloat("_Amount", 1);
+    EXPECT_EQ(s.pixelAfterFrame(16, 9), 0xffffffu);
+    EXPECT_LT(s.pixelAfterFrame(0, 0) & 0xff, 0x80u);
+}
+
+TEST(Render, WorldSpaceUiIsDrawnWhereItStandsInTheWorld) {
+    Scene s;
+    s.engine.addSystem(std::make_unique<UiSystem>(s.engine, &s.render));
+    GameObject& bubble = s.engine.createObject("Bubble");
+    auto& canvas = bubble.addComponent<Canvas>();
+    canvas.renderMode = CanvasRenderMode::WorldSpace;
+    canvas.worldCanvasSize = {50, 50};
+    canvas.unitsPerWorldUnit = 100; // half a unit square: 8 pixels
+    bubble.transform().setPosition({-0.5f, 0, 0});
+    GameObject& panel = s.engine.createObject("Panel", &bubble);
+    auto& r = panel.addComponent<RectTransform>();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.offsetMin = r.offsetMax = {0, 0};
+    panel.addComponent<Image>().color = {1, 1, 0, 1};
+    EXPECT_EQ(s.pixelAfterFrame(8, 9), 0xffff00u);
+    EXPECT_EQ(s.pixelAfterFrame(4, 9), 0xffff00u);
+    EXPECT_EQ(s.pixelAfterFrame(12, 9), 0x0000ffu);
+    s.camera.transform().setPosition({-0.5f, 0, -10}); // the bubble stays in the world, not on the screen
+    EXPECT_EQ(s.pixelAfterFrame(16, 9), 0xffff00u);
+    EXPECT_EQ(s.pixelAfterFrame(8, 9), 0x0000ffu);
+}
+
+TEST(Window, MinimizedWindowsDrawNothingAndFocusLossIsAnnouncedOnce) {
+    Scene s;
+    int lost = 0, gained = 0;
+    s.window.focusLost.add([&] { ++lost; });
+    s.window.focusGained.add([&] { ++gained; });
+    auto windowEvent = [&](std::uint8_t what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(s.window.sdlWindow());
+        e.window.event = what;
+        return s.window.handleEvent(e);
+    };
+    s.engine.frame(1 / 60.f);
+    EXPECT_EQ(s.render.framesDrawn(), 1);
+    EXPECT_TRUE(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    s.engine.frame(1 / 60.f);
+    EXPECT_EQ(s.render.framesDrawn(), 1);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    s.engine.frame(1 / 60.f);
+    EXPECT_EQ(s.render.framesDrawn(), 2);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(gained, 1);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    EXPECT_TRUE(s.window.handleEvent(key)); // taken as the fullscreen toggle
+    key.key.keysym.sym = SDLK_a;
+    EXPECT_FALSE(s.window.handleEvent(key));
 }
