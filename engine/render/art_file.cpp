@@ -1,11 +1,11 @@
 #include "engine/render/art_file.h"
 
+#include "engine/core/log.h"
+
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
-
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -18,10 +18,12 @@ struct ArtError {
 
 std::uint32_t parseColour(const json& value, const std::string& field) {
     if (value.is_null()) return 0;
-    if (!value.is_string()) throw ArtError{field, "expected a colour like \"#rrggbb\", \"#rrggbbaa\" or null"};
+    if (!value.is_string())
+        throw ArtError{field, "expected a colour like \"#rrggbb\", \"#rrggbbaa\" or null"};
     const std::string s = value.get<std::string>();
     if (s == "transparent") return 0;
-    if (s.size() != 7 && s.size() != 9) throw ArtError{field, "expected \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\""};
+    if (s.size() != 7 && s.size() != 9)
+        throw ArtError{field, "expected \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\""};
     if (s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
         throw ArtError{field, "not a hexadecimal colour: \"" + s + "\""};
     const std::uint32_t rgb = std::stoul(s.substr(1, 6), nullptr, 16);
@@ -76,7 +78,8 @@ ArtSheet build(const json& doc, const std::string& source) {
             std::string row = f["rows"][r].get<std::string>();
             if (r == 0) frame.width = static_cast<int>(row.size());
             if (static_cast<int>(row.size()) != frame.width)
-                throw ArtError{rowField, "is " + std::to_string(row.size()) + " characters wide, the first row is " +
+                throw ArtError{rowField, "is " + std::to_string(row.size()) +
+                                             " characters wide, the first row is " +
                                              std::to_string(frame.width)};
             for (std::size_t c = 0; c < row.size(); ++c)
                 if (!palette.contains(row[c]))
@@ -91,7 +94,8 @@ ArtSheet build(const json& doc, const std::string& source) {
     }
 
     // Frames side by side, top-aligned; regions never overlap, so nearest sampling cannot bleed.
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight), 0);
+    std::vector<std::uint32_t> pixels(
+        static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight), 0);
     ArtSheet sheet;
     int x0 = 0;
     for (const Frame& f : frames) {
@@ -108,7 +112,8 @@ ArtSheet build(const json& doc, const std::string& source) {
         x0 += f.width;
     }
     sheet.texture = std::make_shared<Texture>(sheetWidth, sheetHeight, pixels, source);
-    for (Sprite& s : sheet.frames) s.texture = sheet.texture;
+    for (Sprite& s : sheet.frames)
+        s.texture = sheet.texture;
     return sheet;
 }
 

@@ -2,11 +2,11 @@
 // Pixel art kept as readable text: a palette of one-character keys and rows of those characters.
 // One file holds one or more frames, packed side by side into one texture at load. The format is
 // described in content/art/README.md.
+#include "engine/render/sprite.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/render/sprite.h"
 
 namespace engine {
 

@@ -1,13 +1,12 @@
 #include "engine/render/art_library.h"
 
-#include <SDL2/SDL_image.h>
+#include "engine/core/log.h"
+#include "engine/render/art_file.h"
 
+#include <SDL2/SDL_image.h>
 #include <algorithm>
 #include <filesystem>
 #include <vector>
-
-#include "engine/core/log.h"
-#include "engine/render/art_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -66,9 +65,12 @@ int ArtLibrary::loadFolder(const std::string& folder) {
     for (const fs::path& file : files) {
         std::string rel = fs::relative(file, folder).generic_string();
         std::string name;
-        if (endsWith(rel, artExtension)) name = rel.substr(0, rel.size() - artExtension.size());
-        else if (endsWith(rel, ".png")) name = rel.substr(0, rel.size() - 4);
-        else continue;
+        if (endsWith(rel, artExtension))
+            name = rel.substr(0, rel.size() - artExtension.size());
+        else if (endsWith(rel, ".png"))
+            name = rel.substr(0, rel.size() - 4);
+        else
+            continue;
         if (!loadFile(file.string(), name)) ++failures;
     }
     return failures;

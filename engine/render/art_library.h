@@ -4,11 +4,11 @@
 // Names are paths relative to the folder given to loadFolder, without the extension:
 // "tiles/ground.art.json" with frames "top" and "fill" gives "tiles/ground/top" and "tiles/ground/fill";
 // the first frame of a file also answers to the bare file name ("tiles/ground"). A PNG is one sprite.
+#include "engine/render/sprite.h"
+
 #include <map>
 #include <memory>
 #include <string>
-
-#include "engine/render/sprite.h"
 
 namespace engine {
 

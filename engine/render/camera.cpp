@@ -25,8 +25,12 @@ Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
             eye.z + screen.z};
 }
 
-Vec2 Camera::viewMin() const { return Vec2(screenToWorldPoint({0, 0, 0})); }
-Vec2 Camera::viewMax() const { return Vec2(screenToWorldPoint({float(pixelWidth_), float(pixelHeight_), 0})); }
+Vec2 Camera::viewMin() const {
+    return Vec2(screenToWorldPoint({0, 0, 0}));
+}
+Vec2 Camera::viewMax() const {
+    return Vec2(screenToWorldPoint({float(pixelWidth_), float(pixelHeight_), 0}));
+}
 
 Camera* Camera::main() {
     if (!Engine::exists()) return nullptr;

@@ -11,7 +11,8 @@ Letterbox Letterbox::fit(int windowWidth, int windowHeight, int referenceWidth, 
     l.referenceHeight = referenceHeight;
     l.windowWidth_ = std::max(windowWidth, 1);
     l.windowHeight_ = std::max(windowHeight, 1);
-    const double scale = std::min(double(l.windowWidth_) / referenceWidth, double(l.windowHeight_) / referenceHeight);
+    const double scale =
+        std::min(double(l.windowWidth_) / referenceWidth, double(l.windowHeight_) / referenceHeight);
     const int w = std::max(1, int(std::lround(referenceWidth * scale)));
     const int h = std::max(1, int(std::lround(referenceHeight * scale)));
     l.viewport = {(l.windowWidth_ - w) / 2, (l.windowHeight_ - h) / 2, w, h};

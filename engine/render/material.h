@@ -1,9 +1,9 @@
 #pragma once
 // Named values read by a built-in full-screen effect ("shader" names which one).
+#include "engine/core/math.h"
+
 #include <map>
 #include <string>
-
-#include "engine/core/math.h"
 
 namespace engine {
 

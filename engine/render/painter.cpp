@@ -1,7 +1,6 @@
 #include "engine/render/painter.h"
 
 #include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -18,7 +17,9 @@ SDL_Rect snap(FRect r) {
 }
 } // namespace
 
-std::uint8_t toByte(float channel) { return std::uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+std::uint8_t toByte(float channel) {
+    return std::uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;

@@ -1,12 +1,12 @@
 #pragma once
 // Drawing on the renderer's current target, in its pixels (y down). Used by the world pass and the UI.
 // Destinations snap to whole pixels so tiles meet without seams and runs repeat exactly.
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "engine/core/math.h"
-#include "engine/render/sprite.h"
 
 struct SDL_Renderer;
 
@@ -27,8 +27,8 @@ class Painter {
     void endFrame();
 
     // A texture region into dst; angle in degrees clockwise on screen, about the given point of dst.
-    void draw(const std::shared_ptr<Texture>& texture, IntRect region, FRect dst, Color tint, bool flipX = false,
-              bool flipY = false, float angle = 0, Vec2 center = {0, 0});
+    void draw(const std::shared_ptr<Texture>& texture, IntRect region, FRect dst, Color tint,
+              bool flipX = false, bool flipY = false, float angle = 0, Vec2 center = {0, 0});
     void draw(const Sprite& sprite, FRect dst, Color tint, bool flipX = false) {
         draw(sprite.texture, sprite.rect, dst, tint, flipX);
     }

@@ -1,10 +1,10 @@
 #include "engine/render/particles.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -25,7 +25,9 @@ void ParticleSystem::onDisable() {
     particles_.clear();
 }
 
-void ParticleSystem::onLateUpdate() { simulate(gameTime().frameDelta); }
+void ParticleSystem::onLateUpdate() {
+    simulate(gameTime().frameDelta);
+}
 
 void ParticleSystem::play() {
     // Each play is seeded afresh (seed and play count), so replays of a run match.
@@ -47,7 +49,9 @@ void ParticleSystem::stop(bool clearParticles) {
     if (clearParticles) clear();
 }
 
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+    particles_.clear();
+}
 
 Color ParticleSystem::colorAt(const Particle& p) const {
     return mix(startColor, endColor, p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f);

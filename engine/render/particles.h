@@ -2,13 +2,13 @@
 // A particle emitter: continuous emission and timed bursts over a cycle of `duration` seconds, simulated
 // in world space on scaled time (times `simulationSpeed`), every frame after the per-frame pass.
 // The same seed and the same frames give the same particles.
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/math.h"
 #include "engine/render/random.h"
 #include "engine/render/roster.h"
 #include "engine/render/sprite.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 

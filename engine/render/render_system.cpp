@@ -1,12 +1,5 @@
 #include "engine/render/render_system.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
-
 #include "engine/core/debug_draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -18,13 +11,20 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
 constexpr Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // A grey-scale disc texture from a falloff function of the distance (0 centre, 1 edge).
-template <class Falloff> SDL_Texture* radialTexture(SDL_Renderer* r, int w, int h, Falloff falloff, bool alpha) {
+template <class Falloff>
+SDL_Texture* radialTexture(SDL_Renderer* r, int w, int h, Falloff falloff, bool alpha) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, frameFormat);
     if (!s) return nullptr;
     for (int y = 0; y < h; ++y)
@@ -51,9 +51,9 @@ struct Drawable {
 
 // The world buffer covers the camera's view rounded out to whole art pixels.
 struct RenderSystem::WorldView {
-    float ppu = 16;                 // buffer pixels per world unit
-    float left = 0, top = 0;        // world edges of the buffer, in buffer pixels (x right, y up)
-    int width = 0, height = 0;      // buffer size in use
+    float ppu = 16;            // buffer pixels per world unit
+    float left = 0, top = 0;   // world edges of the buffer, in buffer pixels (x right, y up)
+    int width = 0, height = 0; // buffer size in use
     Vec2 toBuffer(Vec2 world) const { return {world.x * ppu - left, top - world.y * ppu}; }
 };
 
@@ -62,11 +62,14 @@ RenderSystem::RenderSystem(Engine& engine, Window& window, RenderSettings settin
     SDL_Renderer* r = window.renderer();
     frame_ = SDL_CreateTexture(r, frameFormat, SDL_TEXTUREACCESS_TARGET, settings.referenceWidth,
                                settings.referenceHeight);
-    if (!frame_) throw std::runtime_error(std::string("the frame buffer could not be made: ") + SDL_GetError());
+    if (!frame_)
+        throw std::runtime_error(std::string("the frame buffer could not be made: ") + SDL_GetError());
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    glow_ = radialTexture(r, 64, 64, [](float d) { return d >= 1 ? 0.0f : (1 - d * d) * (1 - d * d); }, false);
+    glow_ = radialTexture(
+        r, 64, 64, [](float d) { return d >= 1 ? 0.0f : (1 - d * d) * (1 - d * d); }, false);
     SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
-    vignette_ = radialTexture(r, 64, 36, [](float d) { return std::clamp((d - 0.55f) / 0.75f, 0.0f, 1.0f); }, true);
+    vignette_ = radialTexture(
+        r, 64, 36, [](float d) { return std::clamp((d - 0.55f) / 0.75f, 0.0f, 1.0f); }, true);
     SDL_SetTextureBlendMode(vignette_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(vignette_, SDL_ScaleModeLinear);
     int w = 0, h = 0;
@@ -122,14 +125,16 @@ void RenderSystem::draw() {
         dst.h -= dst.y;
         SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(r, world_, &src, &dst);
-        for (RenderPass* p : passes_) p->drawWorldUi(painter_, *camera);
+        for (RenderPass* p : passes_)
+            p->drawWorldUi(painter_, *camera);
         drawScreenEffects();
     } else {
         SDL_SetRenderTarget(r, frame_);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
-    for (RenderPass* p : passes_) p->drawScreenUi(painter_, settings_.referenceWidth, settings_.referenceHeight);
+    for (RenderPass* p : passes_)
+        p->drawScreenUi(painter_, settings_.referenceWidth, settings_.referenceHeight);
     drawFade();
     drawDebugLines(camera);
     present();
@@ -154,10 +159,13 @@ void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {
     std::vector<Drawable> items;
     std::size_t seq = 0;
     for (SpriteRenderer* s : Roster<SpriteRenderer>::of(engine_))
-        if (s->visible && s->sprite) items.push_back({s->sortingLayer, s->sortingOrder, s->transform().position().z, seq++, s, nullptr});
+        if (s->visible && s->sprite)
+            items.push_back(
+                {s->sortingLayer, s->sortingOrder, s->transform().position().z, seq++, s, nullptr});
     for (ParticleSystem* p : Roster<ParticleSystem>::of(engine_))
         if (p->renderMode != ParticleRenderMode::None && !p->particles().empty())
-            items.push_back({p->sortingLayer, p->sortingOrder, p->transform().position().z, seq++, nullptr, p});
+            items.push_back(
+                {p->sortingLayer, p->sortingOrder, p->transform().position().z, seq++, nullptr, p});
     std::stable_sort(items.begin(), items.end(), [](const Drawable& a, const Drawable& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -194,8 +202,10 @@ void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {
                 const FRect dst{at.x - size / 2, at.y - size / 2, size, size};
                 if (!visible(dst)) continue;
                 const Color c = p->colorAt(q);
-                if (p->sprite) painter_.draw(p->sprite, dst, c, p->flipX);
-                else painter_.fill(dst, c);
+                if (p->sprite)
+                    painter_.draw(p->sprite, dst, c, p->flipX);
+                else
+                    painter_.fill(dst, c);
                 ++stats_.particles;
             }
         }
@@ -223,8 +233,8 @@ void RenderSystem::drawLights(const WorldView& view) {
     for (const PointLight2D* p : points) {
         const float radius = p->radius * view.ppu;
         const Vec2 at = view.toBuffer(Vec2(p->transform().position()));
-        SDL_Rect dst{int(std::lround(at.x - radius)), int(std::lround(at.y - radius)), int(std::lround(radius * 2)),
-                     int(std::lround(radius * 2))};
+        SDL_Rect dst{int(std::lround(at.x - radius)), int(std::lround(at.y - radius)),
+                     int(std::lround(radius * 2)), int(std::lround(radius * 2))};
         SDL_SetTextureColorMod(glow_, toByte(p->color.r * p->intensity), toByte(p->color.g * p->intensity),
                                toByte(p->color.b * p->intensity));
         SDL_RenderCopy(r, glow_, nullptr, &dst);
@@ -271,7 +281,8 @@ void RenderSystem::drawDebugLines(const Camera* camera) {
                 const float h = float(settings_.referenceHeight);
                 painter_.line({a.x, h - a.y}, {b.x, h - b.y}, l.color);
             }
-        for (RenderPass* p : passes_) p->drawDebug(painter_);
+        for (RenderPass* p : passes_)
+            p->drawDebug(painter_);
     }
     debug->clear();
 }
@@ -300,7 +311,8 @@ bool RenderSystem::debugOverlay() const {
 
 std::vector<std::uint32_t> RenderSystem::readFrame() const {
     SDL_Renderer* r = window_.renderer();
-    std::vector<std::uint32_t> pixels(std::size_t(settings_.referenceWidth) * std::size_t(settings_.referenceHeight));
+    std::vector<std::uint32_t> pixels(std::size_t(settings_.referenceWidth) *
+                                      std::size_t(settings_.referenceHeight));
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     if (SDL_SetRenderTarget(r, frame_) != 0 ||
         SDL_RenderReadPixels(r, nullptr, frameFormat, pixels.data(), settings_.referenceWidth * 4) != 0)
@@ -311,8 +323,8 @@ std::vector<std::uint32_t> RenderSystem::readFrame() const {
 
 bool RenderSystem::saveScreenshot(const std::string& path) const {
     SDL_Renderer* r = window_.renderer();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, settings_.referenceWidth, settings_.referenceHeight, 24,
-                                                    SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, settings_.referenceWidth, settings_.referenceHeight,
+                                                    24, SDL_PIXELFORMAT_RGB24);
     bool ok = s != nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     ok = ok && SDL_SetRenderTarget(r, frame_) == 0 &&

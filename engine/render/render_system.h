@@ -10,13 +10,13 @@
 //
 // Drawing the world at its art's own resolution keeps pixel art crisp and lets the software renderer
 // copy sprites unscaled, which is what makes thousands of sprites affordable headless.
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/core/system.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/painter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 struct SDL_Texture;
 

@@ -1,10 +1,10 @@
 #pragma once
 // The enabled components of one kind, in the order they were enabled. Drawing walks these lists
 // instead of searching every component of the scene each frame.
+#include "engine/core/component.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "engine/core/component.h"
 
 namespace engine {
 

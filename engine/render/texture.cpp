@@ -14,9 +14,11 @@ SDL_Surface* mirror(SDL_Surface* s) {
     SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!m) return nullptr;
     for (int y = 0; y < s->h; ++y) {
-        auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                           y * s->pitch);
         auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m->pixels) + y * m->pitch);
-        for (int x = 0; x < s->w; ++x) dst[x] = src[s->w - 1 - x];
+        for (int x = 0; x < s->w; ++x)
+            dst[x] = src[s->w - 1 - x];
     }
     return m;
 }
@@ -56,7 +58,8 @@ void Texture::releaseGpu() {
         if (t) SDL_DestroyTexture(t);
         t = nullptr;
     }
-    for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
+    for (auto& [key, copy] : scaled_)
+        SDL_DestroyTexture(copy.texture);
     scaled_.clear();
     owner_ = nullptr;
 }

@@ -40,7 +40,8 @@ class Texture {
     SDL_Texture* gpu(SDL_Renderer* renderer, bool mirrored = false);
     // A pre-scaled copy of one region: the software renderer blits unscaled pixels many times faster
     // than scaled ones, so steady on-screen sizes are scaled once. Copies unused for a while are dropped.
-    SDL_Texture* scaled(SDL_Renderer* renderer, IntRect region, int w, int h, bool mirrored, std::int64_t frame);
+    SDL_Texture* scaled(SDL_Renderer* renderer, IntRect region, int w, int h, bool mirrored,
+                        std::int64_t frame);
     void dropStaleCopies(std::int64_t frame);
 
   private:

@@ -1,7 +1,6 @@
 #include "engine/render/window.h"
 
 #include <SDL2/SDL.h>
-
 #include <stdexcept>
 
 namespace engine {
@@ -18,8 +17,8 @@ Window::Window(const WindowSettings& settings) : settings_(settings) {
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings.width, settings.height, flags);
     if (!window_) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -53,11 +52,17 @@ void Window::setFullscreen(bool on) {
 bool Window::handleEvent(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(window_)) {
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
-        case SDL_WINDOWEVENT_HIDDEN: minimized_ = !settings_.headless; break; // a headless window is never shown
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimized_ = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimized_ = !settings_.headless;
+            break; // a headless window is never shown
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimized_ = false;
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (focused_) {
                 focused_ = false;
@@ -70,7 +75,8 @@ bool Window::handleEvent(const SDL_Event& e) {
                 focusGained.raise();
             }
             break;
-        default: return false;
+        default:
+            return false;
         }
         return true;
     }
@@ -86,7 +92,8 @@ bool Window::handleEvent(const SDL_Event& e) {
 }
 
 void Window::drawableSize(int& width, int& height) const {
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0)
+        SDL_GetWindowSize(window_, &width, &height);
 }
 
 float Window::displayDpi() const {

@@ -2,10 +2,10 @@
 // The game's window and its renderer. Resizable, landscape, high-DPI aware; F11 and Alt+Enter toggle
 // fullscreen. Headless: SDL's dummy video driver with the software renderer, nothing shown, the same
 // pixels on every run. The frame pacer keeps an idle menu from spinning a phone's CPU.
+#include "engine/core/event.h"
+
 #include <cstdint>
 #include <string>
-
-#include "engine/core/event.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -31,7 +31,7 @@ class Button : public PointerTarget {
     bool interactable = true;
     Sprite pressedSprite;
     Sprite disabledSprite;
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};    // tints the image while pressed without a pressed sprite
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};     // tints the image while pressed without a pressed sprite
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f}; // tints it while not interactable
 
     Event<> onPress;

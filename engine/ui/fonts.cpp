@@ -1,12 +1,14 @@
 #include "engine/ui/fonts.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include "engine/core/log.h"
+
+#include <SDL2/SDL_ttf.h>
 
 namespace engine {
 
-Fonts::Fonts() { TTF_Init(); }
+Fonts::Fonts() {
+    TTF_Init();
+}
 
 Fonts::~Fonts() {
     for (auto& [key, font] : open_)

@@ -1,14 +1,16 @@
 #include "engine/ui/graphic.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/ui/controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 namespace {
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 } // namespace
 
 Sprite Image::shownSprite() const {

@@ -1,11 +1,11 @@
 #pragma once
 // Something a UI element shows. Disabling the component hides it.
-#include <memory>
-
 #include "engine/core/component.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
+
+#include <memory>
 
 namespace engine {
 

@@ -1,11 +1,10 @@
 #include "engine/ui/text.h"
 
-#include <SDL2/SDL_ttf.h>
-
-#include <cmath>
-
 #include "engine/ui/fonts.h"
 #include "engine/ui/ui_system.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <cmath>
 
 namespace engine {
 
@@ -26,8 +25,9 @@ void Text::paint(Painter& painter, const FRect& dst, float pixelsPerUnit, UiSyst
     if (pixelSize <= 0) return;
     const int boxW = int(std::lround(dst.w)), boxH = int(std::lround(dst.h));
     std::string key = text;
-    key += '\0' + font + '\0' + std::to_string(pixelSize) + ' ' + std::to_string(boxW) + ' ' + std::to_string(boxH) +
-           ' ' + std::to_string(int(alignment)) + ' ' + std::to_string(lineSpacing) + (wrap ? " w" : " n");
+    key += '\0' + font + '\0' + std::to_string(pixelSize) + ' ' + std::to_string(boxW) + ' ' +
+           std::to_string(boxH) + ' ' + std::to_string(int(alignment)) + ' ' + std::to_string(lineSpacing) +
+           (wrap ? " w" : " n");
     if (key != cacheKey_) {
         cacheKey_ = std::move(key);
         rendered_.clear();

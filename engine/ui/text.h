@@ -1,12 +1,12 @@
 #pragma once
 // A text label: UTF-8, multi-line ('\n' and wrapping at the box's width), aligned in its box.
 // Labels do not catch touches unless raycastTarget is set.
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/ui/graphic.h"
-#include "engine/ui/text_layout.h"
 
 namespace engine {
 

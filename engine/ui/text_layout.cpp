@@ -12,8 +12,8 @@ std::size_t utf8Length(unsigned char lead) {
 namespace {
 
 // Splits a word that does not fit on a line by itself, between whole characters.
-void breakWord(std::string_view word, float boxWidth, const MeasureText& measure, std::vector<std::string>& out,
-               std::string& line) {
+void breakWord(std::string_view word, float boxWidth, const MeasureText& measure,
+               std::vector<std::string>& out, std::string& line) {
     std::size_t i = 0;
     while (i < word.size()) {
         const std::size_t n = std::min(utf8Length(static_cast<unsigned char>(word[i])), word.size() - i);
@@ -42,8 +42,10 @@ void wrapParagraph(std::string_view paragraph, float boxWidth, const MeasureText
         } else {
             if (!line.empty()) out.push_back(line);
             line.clear();
-            if (measure(word) > boxWidth) breakWord(word, boxWidth, measure, out, line);
-            else line = std::string(word);
+            if (measure(word) > boxWidth)
+                breakWord(word, boxWidth, measure, out, line);
+            else
+                line = std::string(word);
         }
         start = end + 1;
     }
@@ -58,9 +60,12 @@ std::vector<TextLine> layoutText(std::string_view text, float boxWidth, float bo
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find('\n', start);
-        const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (wrap) wrapParagraph(paragraph, boxWidth, measure, lines);
-        else lines.emplace_back(paragraph);
+        const std::string_view paragraph =
+            text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (wrap)
+            wrapParagraph(paragraph, boxWidth, measure, lines);
+        else
+            lines.emplace_back(paragraph);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

@@ -1,14 +1,14 @@
 #include "engine/ui/ui_system.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -32,11 +32,13 @@ void UiSystem::layout() {
     std::vector<Canvas*> canvases;
     for (Canvas* c : Roster<Canvas>::of(engine_)) {
         const GameObject* above = c->gameObject().parent();
-        if (!above || !above->getComponentInParent<Canvas>()) canvases.push_back(c); // nested canvases join their root
+        if (!above || !above->getComponentInParent<Canvas>())
+            canvases.push_back(c); // nested canvases join their root
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases) layoutChildren(c->gameObject(), c->rectFor(screenSize()), {1, 1}, {0, 0}, *c);
+    for (Canvas* c : canvases)
+        layoutChildren(c->gameObject(), c->rectFor(screenSize()), {1, 1}, {0, 0}, *c);
 }
 
 void UiSystem::layoutChildren(GameObject& parent, const UiRect& parentLayout, Vec2 scale, Vec2 offset,
@@ -183,7 +185,9 @@ bool UiSystem::handlePointer(const PointerEvent& event) {
     return true;
 }
 
-bool UiSystem::fingerOnUi(int fingerId) const { return fingers_.contains(fingerId); }
+bool UiSystem::fingerOnUi(int fingerId) const {
+    return fingers_.contains(fingerId);
+}
 
 // ---- drawing -----------------------------------------------------------------------------------
 

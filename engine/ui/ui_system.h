@@ -6,11 +6,6 @@
 // PointerDownArea) whose hit area holds the point, or a graphic that catches touches, which hands the
 // finger to the nearest control on it or above it in the hierarchy, if any. The finger then belongs to
 // that control until it lifts (see controls.h for the rules).
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/core/ref.h"
 #include "engine/core/system.h"
 #include "engine/render/letterbox.h"
@@ -18,6 +13,11 @@
 #include "engine/ui/fonts.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -68,7 +68,8 @@ class UiSystem : public EngineSystem, public RenderPass {
         Ref<Canvas> canvas;
         Vec2 position; // reference pixels
     };
-    void layoutChildren(GameObject& parent, const UiRect& parentLayout, Vec2 scale, Vec2 offset, Canvas& canvas);
+    void layoutChildren(GameObject& parent, const UiRect& parentLayout, Vec2 scale, Vec2 offset,
+                        Canvas& canvas);
     Vec2 screenSize() const;
     const Letterbox& currentLetterbox() const { return render_ ? render_->letterbox() : letterbox_; }
     float canvasPixelsPerUnit(const Canvas& canvas) const;

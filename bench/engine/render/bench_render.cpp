@@ -1,11 +1,5 @@
 // A busy frame at the reference resolution with the software renderer (the headless path), and the
 // memory taken by a demo-like scene. Run: build/release/bench/bench_render
-#include <benchmark/benchmark.h>
-
-#include <fstream>
-#include <memory>
-#include <unistd.h>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/art_library.h"
@@ -20,6 +14,11 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -75,13 +74,15 @@ struct BusyScene {
             }
         }
         engine.endBatch();
-        for (int i = 0; i < 3; ++i) engine.frame(1 / 60.f); // first frames make the cached copies
+        for (int i = 0; i < 3; ++i)
+            engine.frame(1 / 60.f); // first frames make the cached copies
     }
 };
 
 void BM_BusyFrame(benchmark::State& state) {
     BusyScene scene(2000, 200);
-    for (auto _ : state) scene.engine.frame(1 / 60.f);
+    for (auto _ : state)
+        scene.engine.frame(1 / 60.f);
     state.counters["sprites"] = scene.render.stats().sprites;
     state.counters["lights"] = scene.render.stats().lights;
 }
@@ -97,7 +98,8 @@ double residentMegabytes() {
 void BM_ResidentMemoryOfADemoScene(benchmark::State& state) {
     for (auto _ : state) {
         BusyScene scene(400, 60); // a room of tiles and characters with its HUD
-        for (int i = 0; i < 60; ++i) scene.engine.frame(1 / 60.f);
+        for (int i = 0; i < 60; ++i)
+            scene.engine.frame(1 / 60.f);
         state.counters["resident_MB"] = residentMegabytes();
     }
 }

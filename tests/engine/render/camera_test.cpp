@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/letterbox.h"
+
+#include <gtest/gtest.h>
 
 using engine::Camera;
 using engine::Engine;
@@ -38,7 +38,8 @@ TEST_P(CameraRoundTrip, WorldAndScreenPointsMapBothWays) {
 
     EXPECT_FLOAT_EQ(cam.pixelsPerUnit(), c.height / (2 * c.size));
     // The camera's own position is the centre of the screen; the corners are the view's corners.
-    expectNear(cam.worldToScreenPoint({c.position.x, c.position.y, 0}), {c.width / 2.f, c.height / 2.f, -c.position.z}, 1e-3f);
+    expectNear(cam.worldToScreenPoint({c.position.x, c.position.y, 0}),
+               {c.width / 2.f, c.height / 2.f, -c.position.z}, 1e-3f);
     const Vec2 min = cam.viewMin(), max = cam.viewMax();
     EXPECT_NEAR(max.y - min.y, 2 * c.size, 1e-4f);
     EXPECT_NEAR((max.x - min.x) / (max.y - min.y), float(c.width) / float(c.height), 1e-4f);
@@ -106,12 +107,12 @@ TEST_P(LetterboxFit, ReferenceFrameIsCentredAndTouchesMapThroughIt) {
     EXPECT_NEAR(720 - back.y, touch.y, 1e-2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowAspects, LetterboxFit,
-                         testing::Values(WindowCase{1280, 720, {0, 0, 1280, 720}},
-                                         WindowCase{1920, 1080, {0, 0, 1920, 1080}},
-                                         WindowCase{2400, 1080, {240, 0, 1920, 1080}}, // wide phone: side bars
-                                         WindowCase{1024, 768, {0, 96, 1024, 576}},    // 4:3: bars above and below
-                                         WindowCase{640, 640, {0, 140, 640, 360}}));
+INSTANTIATE_TEST_SUITE_P(
+    WindowAspects, LetterboxFit,
+    testing::Values(WindowCase{1280, 720, {0, 0, 1280, 720}}, WindowCase{1920, 1080, {0, 0, 1920, 1080}},
+                    WindowCase{2400, 1080, {240, 0, 1920, 1080}}, // wide phone: side bars
+                    WindowCase{1024, 768, {0, 96, 1024, 576}},    // 4:3: bars above and below
+                    WindowCase{640, 640, {0, 140, 640, 360}}));
 
 TEST(Letterbox, PointsInTheBarsFallOutsideTheFrame) {
     const Letterbox l = Letterbox::fit(2400, 1080, 1280, 720);

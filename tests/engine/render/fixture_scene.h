@@ -2,8 +2,6 @@
 // A tiny scene that uses every drawing feature, for the screenshot golden and the repeatability test:
 // tiled ground, a flipped sprite in front of a tile, a dark scene lit by a point light, a particle burst,
 // a label, a pressed button and a partial fade. 64 x 36 pixels, one world pixel per screen pixel.
-#include <memory>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/art_library.h"
@@ -19,6 +17,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+
+#include <memory>
 
 namespace test {
 
@@ -92,7 +92,8 @@ struct FixtureRun {
 
         // A finger holds the button, so it shows its pressed art.
         ui.handlePointer({0, {(64 - 10) / 64.f, 10 / 36.f}, PointerPhase::Down});
-        for (int i = 0; i < 3; ++i) engine.frame(1 / 60.f);
+        for (int i = 0; i < 3; ++i)
+            engine.frame(1 / 60.f);
     }
 };
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/particles.h"
+
+#include <gtest/gtest.h>
 
 using engine::Engine;
 using engine::GameObject;
@@ -34,12 +34,15 @@ TEST(Particles, BurstsFireAtTheirTimeAndContinuousEmissionFollowsTheRate) {
     ps.duration = 1;
     ps.play();
     EXPECT_EQ(ps.particles().size(), 12u); // the burst at 0 fires on play
-    for (int i = 0; i < 32; ++i) e.frame(frame);
+    for (int i = 0; i < 32; ++i)
+        e.frame(frame);
     EXPECT_EQ(ps.particles().size(), 12u + 3u + 5u);
-    for (int i = 0; i < 32; ++i) e.frame(frame);
+    for (int i = 0; i < 32; ++i)
+        e.frame(frame);
     EXPECT_EQ(ps.particles().size(), 12u + 3u + 10u);
     EXPECT_FALSE(ps.isPlaying()); // one cycle only
-    for (int i = 0; i < 32; ++i) e.frame(frame);
+    for (int i = 0; i < 32; ++i)
+        e.frame(frame);
     EXPECT_EQ(ps.particles().size(), 25u);
     EXPECT_TRUE(ps.isAlive());
 }
@@ -50,7 +53,8 @@ TEST(Particles, LoopingRepeatsTheCycleAndItsBursts) {
     ps.bursts = {{0, 2}};
     ps.duration = 0.5f;
     ps.play();
-    for (int i = 0; i < 64; ++i) e.frame(frame);
+    for (int i = 0; i < 64; ++i)
+        e.frame(frame);
     EXPECT_TRUE(ps.isPlaying());
     EXPECT_EQ(ps.particles().size(), 2u * 3u); // at 0, 0.5 and 1.0
 }
@@ -62,11 +66,13 @@ TEST(Particles, SimulationSpeedAndTimeScaleScaleTheClock) {
     ps.duration = 1;
     ps.simulationSpeed = 2;
     ps.play();
-    for (int i = 0; i < 32; ++i) e.frame(frame);
+    for (int i = 0; i < 32; ++i)
+        e.frame(frame);
     EXPECT_FALSE(ps.isPlaying());
     ps.play();
     e.setTimeScale(0);
-    for (int i = 0; i < 32; ++i) e.frame(frame);
+    for (int i = 0; i < 32; ++i)
+        e.frame(frame);
     EXPECT_FLOAT_EQ(ps.cycleTime(), 0);
 }
 
@@ -99,8 +105,10 @@ TEST(Particles, SameSeedSameParticles) {
         ps->startSpeed = {1, 4};
     }
     c.seed = 2;
-    for (ParticleSystem* ps : {&a, &b, &c}) ps->play();
-    for (int i = 0; i < 10; ++i) e.frame(frame);
+    for (ParticleSystem* ps : {&a, &b, &c})
+        ps->play();
+    for (int i = 0; i < 10; ++i)
+        e.frame(frame);
     ASSERT_EQ(a.particles().size(), b.particles().size());
     for (std::size_t i = 0; i < a.particles().size(); ++i) {
         EXPECT_EQ(a.particles()[i].position, b.particles()[i].position);

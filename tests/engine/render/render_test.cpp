@@ -1,15 +1,13 @@
-#include <gtest/gtest.h>
+#include "engine/core/debug_draw.h"
+#include "fixture_scene.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
-
-#include "engine/core/debug_draw.h"
-#include "fixture_scene.h"
 
 using namespace engine;
 
@@ -19,7 +17,9 @@ std::shared_ptr<Texture> solid(int w, int h, std::uint32_t argb) {
     return std::make_shared<Texture>(w, h, std::vector<std::uint32_t>(std::size_t(w * h), argb), "solid");
 }
 
-Sprite spriteOf(std::shared_ptr<Texture> t) { return {t, {0, 0, t->width(), t->height()}, {0.5f, 0.5f}, 16, "s"}; }
+Sprite spriteOf(std::shared_ptr<Texture> t) {
+    return {t, {0, 0, t->width(), t->height()}, {0.5f, 0.5f}, 16, "s"};
+}
 
 // A 32 x 18 frame showing a 2 x 1.125 unit view at 16 pixels per unit: one world pixel per frame pixel.
 struct Scene {
@@ -52,7 +52,8 @@ std::vector<std::uint32_t> loadPixels(const std::string& path) {
     auto t = Texture::fromSurface(s, path);
     std::vector<std::uint32_t> out;
     for (int y = 0; y < t->height(); ++y)
-        for (int x = 0; x < t->width(); ++x) out.push_back(t->pixel(x, y) | 0xff000000u);
+        for (int x = 0; x < t->width(); ++x)
+            out.push_back(t->pixel(x, y) | 0xff000000u);
     return out;
 }
 
@@ -95,7 +96,8 @@ TEST(Render, FlipMirrorsAboutThePivotAndTintMultiplies) {
     Scene s;
     // Left half red, right half green, pivot at the left edge.
     std::vector<std::uint32_t> px(64);
-    for (int i = 0; i < 64; ++i) px[std::size_t(i)] = i % 8 < 4 ? 0xffff0000u : 0xff00ff00u;
+    for (int i = 0; i < 64; ++i)
+        px[std::size_t(i)] = i % 8 < 4 ? 0xffff0000u : 0xff00ff00u;
     auto& r = s.engine.createObject("S").addComponent<SpriteRenderer>();
     r.sprite = {std::make_shared<Texture>(8, 8, px, "halves"), {0, 0, 8, 8}, {0, 0.5f}, 16, "halves"};
     EXPECT_EQ(s.pixelAfterFrame(17, 9), 0xff0000u);
@@ -180,14 +182,16 @@ TEST(Render, FixtureSceneMatchesItsGolden) {
     const std::vector<std::uint32_t> actual = run.render.readFrame();
     ASSERT_EQ(expected.size(), actual.size()) << "golden missing or of another size: " << golden;
     int differing = 0;
-    for (std::size_t i = 0; i < actual.size(); ++i) differing += (actual[i] | 0xff000000u) != expected[i];
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        differing += (actual[i] | 0xff000000u) != expected[i];
     if (differing > 0) run.render.saveScreenshot("fixture_actual.png");
     EXPECT_EQ(differing, 0) << "see fixture_actual.png in the test's working folder";
 }
 
 TEST(Render, TwoIdenticalRunsWriteByteIdenticalScreenshots) {
     const auto dir = std::filesystem::temp_directory_path();
-    const std::string a = (dir / "umbral_fixture_a.png").string(), b = (dir / "umbral_fixture_b.png").string();
+    const std::string a = (dir / "umbral_fixture_a.png").string(),
+                      b = (dir / "umbral_fixture_b.png").string();
     {
         test::FixtureRun run;
         ASSERT_TRUE(run.render.saveScreenshot(a));

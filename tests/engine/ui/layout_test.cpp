@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui_fixture.h"
+
+#include <gtest/gtest.h>
 
 using engine::RectTransform;
 using engine::UiRect;
@@ -27,10 +27,11 @@ TEST_P(Anchors, PlaceTheCornersFromTheParentsRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Anchors,
-    testing::Values(Placement{{0, 0}, {1, 1}, {0, 0}, {0, 0}, {{100, 50}, {500, 250}}},         // stretch
-                    Placement{{0, 0}, {1, 1}, {10, 20}, {-30, -40}, {{110, 70}, {470, 210}}},   // inset
+    testing::Values(Placement{{0, 0}, {1, 1}, {0, 0}, {0, 0}, {{100, 50}, {500, 250}}},          // stretch
+                    Placement{{0, 0}, {1, 1}, {10, 20}, {-30, -40}, {{110, 70}, {470, 210}}},    // inset
                     Placement{{1, 1}, {1, 1}, {-60, -60}, {-10, -10}, {{440, 190}, {490, 240}}}, // top-right
-                    Placement{{0.5f, 0}, {0.5f, 0}, {-25, 0}, {25, 30}, {{275, 50}, {325, 80}}}, // bottom-centre
+                    Placement{
+                        {0.5f, 0}, {0.5f, 0}, {-25, 0}, {25, 30}, {{275, 50}, {325, 80}}}, // bottom-centre
                     Placement{{0, 0.5f}, {1, 0.5f}, {5, -10}, {-5, 10}, {{105, 140}, {495, 160}}})); // a bar
 
 TEST(RectTransform, SizeAndAnchoredPositionMoveTheOffsetsAroundThePivot) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui_fixture.h"
+
+#include <gtest/gtest.h>
 
 using engine::PointerPhase;
 using engine::Vec2;
@@ -105,10 +105,7 @@ TEST(Touch, HigherCanvasesComeFirstAndPointerAreasReportDownAndUp) {
     engine::GameObject& top = s.engine.createObject("Top");
     top.addComponent<engine::Canvas>().sortingOrder = 5;
     engine::GameObject& area = s.engine.createObject("Area", &top);
-    auto& r = area.addComponent<engine::RectTransform>();
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.offsetMin = r.offsetMax = {0, 0};
+    test::UiScene::stretch(area);
     auto& tap = area.addComponent<engine::PointerDownArea>();
     tap.onPointerDown.add([&] { s.journal.push_back("tap.down"); });
     tap.onPointerUp.add([&] { s.journal.push_back("tap.up"); });
@@ -143,7 +140,8 @@ TEST_P(MinimumTouchSize, SmallButtonsGetAHitAreaOfAtLeast48Dp) {
     EXPECT_TRUE(b.isPressed());
 }
 
-// 48 dp = 48 real pixels at 160 dpi; the reference frame's pixels are real pixels times 720 / viewport height.
+// 48 dp = 48 real pixels at 160 dpi; the reference frame's pixels are real pixels times 720 / viewport
+// height.
 INSTANTIATE_TEST_SUITE_P(Densities, MinimumTouchSize,
                          testing::Values(TouchSize{160, 1280, 720, 48}, TouchSize{320, 1280, 720, 96},
                                          TouchSize{480, 2400, 1080, 96}, TouchSize{40, 1280, 720, 24}));
@@ -160,14 +158,12 @@ TEST(Touch, ButtonsOnAWorldSpaceCanvasAreHitThroughTheCamera) {
     c.unitsPerWorldUnit = 100;
     bubble.transform().setPosition({12, 1, 0}); // 2 x 1 units centred here
     engine::GameObject& o = s.engine.createObject("Ok", &bubble);
-    auto& r = o.addComponent<engine::RectTransform>();
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.offsetMin = r.offsetMax = {0, 0};
+    test::UiScene::stretch(o);
     auto& ok = o.addComponent<engine::Button>();
     s.ui.layout();
     // The world point (12.9, 1.4) is on the bubble: screen (640 + 2.9 * 72, 360 + 1.4 * 72).
-    EXPECT_TRUE(s.ui.handlePointer({1, {(640 + 2.9f * 72) / 1280, 1 - (360 + 1.4f * 72) / 720}, PointerPhase::Down}));
+    EXPECT_TRUE(
+        s.ui.handlePointer({1, {(640 + 2.9f * 72) / 1280, 1 - (360 + 1.4f * 72) / 720}, PointerPhase::Down}));
     EXPECT_TRUE(ok.isPressed());
     EXPECT_FALSE(s.ui.handlePointer({2, {(640 + 3.2f * 72) / 1280, 0.5f}, PointerPhase::Down}));
 }

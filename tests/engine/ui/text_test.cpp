@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <SDL2/SDL_ttf.h>
-
 #include "engine/core/log.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "ui_fixture.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
 
 using engine::TextAnchor;
 using engine::TextLine;
@@ -15,19 +14,21 @@ namespace {
 // Every character (code point) is 10 units wide.
 float monospace(std::string_view s) {
     float n = 0;
-    for (std::size_t i = 0; i < s.size(); i += engine::utf8Length(static_cast<unsigned char>(s[i]))) n += 10;
+    for (std::size_t i = 0; i < s.size(); i += engine::utf8Length(static_cast<unsigned char>(s[i])))
+        n += 10;
     return n;
 }
 std::vector<std::string> texts(const std::vector<TextLine>& lines) {
     std::vector<std::string> out;
-    for (const TextLine& l : lines) out.push_back(l.text);
+    for (const TextLine& l : lines)
+        out.push_back(l.text);
     return out;
 }
 } // namespace
 
 TEST(TextLayout, BreaksAtNewlinesAndWrapsAtSpacesBeforeTheWidth) {
-    const auto lines = engine::layoutText("Hola amigo, ¿cómo estás?\n\nFin", 110, 200, TextAnchor::UpperLeft, 20, true,
-                                          monospace);
+    const auto lines = engine::layoutText("Hola amigo, ¿cómo estás?\n\nFin", 110, 200, TextAnchor::UpperLeft,
+                                          20, true, monospace);
     EXPECT_EQ(texts(lines), (std::vector<std::string>{"Hola amigo,", "¿cómo", "estás?", "", "Fin"}));
     EXPECT_FLOAT_EQ(lines[1].width, 50); // five characters, not seven bytes
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -80,7 +81,8 @@ TEST(TextLabel, AMultiLineLabelInTheShippedFontWrapsToItsBox) {
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines.back().text, "Ñandú");
     std::string joined;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) joined += (i ? " " : "") + lines[i].text;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        joined += (i ? " " : "") + lines[i].text;
     EXPECT_EQ(joined, "Press the button to jump over the wall");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_LE(lines[i].width, 200);

@@ -1,8 +1,5 @@
 #pragma once
 // A UI with no window: a 1280 x 720 reference frame filling a 1280 x 720 window, touches fed by hand.
-#include <string>
-#include <vector>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -10,6 +7,9 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
+
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -38,6 +38,14 @@ struct UiScene {
         r.offsetMax = at + size;
         return r;
     }
+    // A rectangle covering its parent.
+    static engine::RectTransform& stretch(engine::GameObject& o) {
+        auto& r = o.addComponent<engine::RectTransform>();
+        r.anchorMin = {0, 0};
+        r.anchorMax = {1, 1};
+        r.offsetMin = r.offsetMax = {0, 0};
+        return r;
+    }
     engine::Button& button(const std::string& name, engine::Vec2 at, engine::Vec2 size = {100, 100}) {
         engine::GameObject& o = element(name, at, size).gameObject();
         o.addComponent<engine::Image>();
@@ -52,7 +60,8 @@ struct UiScene {
         const engine::IntRect& v = letterbox.viewport;
         const float x = float(v.x) + canvasPoint.x / 1280 * float(v.w);
         const float y = float(v.y) + (1 - canvasPoint.y / 720) * float(v.h);
-        return ui.handlePointer({finger, {x / float(letterbox.windowWidth()), y / float(letterbox.windowHeight())}, phase});
+        return ui.handlePointer(
+            {finger, {x / float(letterbox.windowWidth()), y / float(letterbox.windowHeight())}, phase});
     }
 };
 
