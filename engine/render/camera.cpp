@@ -32,10 +32,13 @@ Vec2 Camera::viewMax() const {
     return Vec2(screenToWorldPoint({float(pixelWidth_), float(pixelHeight_), 0}));
 }
 
-Camera* Camera::main() {
-    if (!Engine::exists()) return nullptr;
-    auto cams = Roster<Camera>::of(Engine::current());
+Camera* Camera::main(const Engine& engine) {
+    auto cams = Roster<Camera>::of(engine);
     return cams.empty() ? nullptr : cams.front();
+}
+
+Camera* Camera::main() {
+    return Engine::exists() ? main(Engine::current()) : nullptr;
 }
 
 } // namespace engine

@@ -25,7 +25,8 @@ class Camera : public Rostered<Camera> {
     Vec2 viewMax() const;
 
     // The camera that draws: the first enabled one on an active object, or null.
-    static Camera* main();
+    static Camera* main(const Engine& engine);
+    static Camera* main(); // in the current engine
 
   private:
     int pixelWidth_ = 1280;

@@ -102,29 +102,12 @@ void RenderSystem::draw() {
     window_.drawableSize(ww, wh);
     letterbox_ = Letterbox::fit(ww, wh, settings_.referenceWidth, settings_.referenceHeight);
 
-    Camera* camera = nullptr;
-    for (Camera* c : Roster<Camera>::of(engine_)) {
-        camera = c;
-        break;
-    }
+    Camera* camera = Camera::main(engine_);
     if (camera) {
         camera->setPixelSize(settings_.referenceWidth, settings_.referenceHeight);
         WorldView view;
         drawWorld(*camera, view);
-        SDL_SetRenderTarget(r, frame_);
-        // The buffer's edges lie just outside the view; its placement keeps sub-pixel camera motion.
-        const float scale = camera->pixelsPerUnit() / view.ppu;
-        const Vec2 viewMin = camera->viewMin();
-        const Vec2 viewMax = camera->viewMax();
-        const float x = (view.left - viewMin.x * view.ppu) * scale;
-        const float y = (viewMax.y * view.ppu - view.top) * scale;
-        SDL_Rect src{0, 0, view.width, view.height};
-        SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), int(std::lround(x + view.width * scale)),
-                     int(std::lround(y + view.height * scale))};
-        dst.w -= dst.x;
-        dst.h -= dst.y;
-        SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(r, world_, &src, &dst);
+        copyWorldToFrame(*camera, view);
         for (RenderPass* p : passes_)
             p->drawWorldUi(painter_, *camera);
         drawScreenEffects();
@@ -139,6 +122,22 @@ void RenderSystem::draw() {
     drawDebugLines(camera);
     present();
     painter_.endFrame();
+}
+
+void RenderSystem::copyWorldToFrame(const Camera& camera, const WorldView& view) {
+    SDL_Renderer* r = window_.renderer();
+    SDL_SetRenderTarget(r, frame_);
+    // The buffer's edges lie just outside the view; placing it by the exact view keeps sub-pixel camera
+    // motion.
+    const float scale = camera.pixelsPerUnit() / view.ppu;
+    const float x = (view.left - camera.viewMin().x * view.ppu) * scale;
+    const float y = (camera.viewMax().y * view.ppu - view.top) * scale;
+    const SDL_Rect src{0, 0, view.width, view.height};
+    const int x0 = int(std::lround(x)), y0 = int(std::lround(y));
+    const SDL_Rect dst{x0, y0, int(std::lround(x + float(view.width) * scale)) - x0,
+                       int(std::lround(y + float(view.height) * scale)) - y0};
+    SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r, world_, &src, &dst);
 }
 
 void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {

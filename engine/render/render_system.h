@@ -70,6 +70,7 @@ class RenderSystem : public EngineSystem {
     void removePass(RenderPass* pass) { std::erase(passes_, pass); }
 
     const RenderSettings& settings() const { return settings_; }
+    Window& window() const { return window_; }
     // Where the reference frame sits in the window, for turning touches into reference pixels.
     const Letterbox& letterbox() const { return letterbox_; }
     Painter& painter() { return painter_; }
@@ -79,6 +80,7 @@ class RenderSystem : public EngineSystem {
   private:
     struct WorldView;
     void drawWorld(const Camera& camera, WorldView& view);
+    void copyWorldToFrame(const Camera& camera, const WorldView& view);
     void drawLights(const WorldView& view);
     void drawScreenEffects();
     void drawFade();

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -13,7 +14,9 @@
 namespace engine {
 
 UiSystem::UiSystem(Engine& engine, RenderSystem* render) : engine_(engine), render_(render) {
-    if (render_) render_->addPass(this);
+    if (!render_) return;
+    render_->addPass(this);
+    setDisplayDpi(render_->window().displayDpi());
 }
 
 UiSystem::~UiSystem() {
@@ -66,7 +69,7 @@ void UiSystem::layoutChildren(GameObject& parent, const UiRect& parentLayout, Ve
 
 float UiSystem::canvasPixelsPerUnit(const Canvas& canvas) const {
     if (canvas.renderMode == CanvasRenderMode::ScreenSpace) return canvas.scaleFactor(screenSize());
-    const Camera* cam = Camera::main();
+    const Camera* cam = Camera::main(engine_);
     if (!cam || canvas.unitsPerWorldUnit <= 0) return 0;
     return cam->pixelsPerUnit() * std::abs(canvas.transform().lossyScale().y) / canvas.unitsPerWorldUnit;
 }
@@ -77,7 +80,7 @@ FRect UiSystem::toReference(const Canvas& canvas, const UiRect& r) const {
         const float s = canvas.scaleFactor(screenSize());
         return {r.min.x * s, height - r.max.y * s, r.size().x * s, r.size().y * s};
     }
-    const Camera* cam = Camera::main();
+    const Camera* cam = Camera::main(engine_);
     if (!cam || canvas.unitsPerWorldUnit <= 0) return {};
     const Vec3 origin = canvas.transform().position();
     const Vec2 scale = Vec2(canvas.transform().lossyScale()) / canvas.unitsPerWorldUnit;
@@ -97,7 +100,7 @@ bool UiSystem::referenceToCanvas(const Canvas& canvas, Vec2 reference, Vec2& out
         out = {reference.x / s, (height - reference.y) / s};
         return true;
     }
-    const Camera* cam = Camera::main();
+    const Camera* cam = Camera::main(engine_);
     const Vec2 scale = Vec2(canvas.transform().lossyScale()) / canvas.unitsPerWorldUnit;
     if (!cam || scale.x == 0 || scale.y == 0) return false;
     const Vec2 world(cam->screenToWorldPoint({reference.x, height - reference.y, 0}));
