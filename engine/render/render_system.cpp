@@ -75,11 +75,23 @@ RenderSystem::RenderSystem(Engine& engine, Window& window, RenderSettings settin
     int w = 0, h = 0;
     window.drawableSize(w, h);
     letterbox_ = Letterbox::fit(w, h, settings.referenceWidth, settings.referenceHeight);
+    closingListener_ = window.closing.add([this] {
+        releaseTextures();
+        windowClosed_ = true;
+    });
 }
 
 RenderSystem::~RenderSystem() {
-    for (SDL_Texture* t : {frame_, world_, lightMap_, glow_, vignette_})
-        if (t) SDL_DestroyTexture(t);
+    if (windowClosed_) return;
+    window_.closing.remove(closingListener_);
+    releaseTextures();
+}
+
+void RenderSystem::releaseTextures() {
+    for (SDL_Texture** t : {&frame_, &world_, &lightMap_, &glow_, &vignette_}) {
+        if (*t) SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
 }
 
 SDL_Texture* RenderSystem::target(SDL_Texture*& texture, int& w, int& h, int needW, int needH) {
@@ -94,7 +106,7 @@ SDL_Texture* RenderSystem::target(SDL_Texture*& texture, int& w, int& h, int nee
 }
 
 void RenderSystem::draw() {
-    if (window_.minimized()) return;
+    if (windowClosed_ || window_.minimized()) return;
     SDL_Renderer* r = window_.renderer();
     painter_.beginFrame(++framesDrawn_);
     stats_ = {};
@@ -309,6 +321,7 @@ bool RenderSystem::debugOverlay() const {
 }
 
 std::vector<std::uint32_t> RenderSystem::readFrame() const {
+    if (windowClosed_) return {};
     SDL_Renderer* r = window_.renderer();
     std::vector<std::uint32_t> pixels(std::size_t(settings_.referenceWidth) *
                                       std::size_t(settings_.referenceHeight));
@@ -321,6 +334,10 @@ std::vector<std::uint32_t> RenderSystem::readFrame() const {
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) const {
+    if (windowClosed_) {
+        log::error("screenshot '" + path + "' could not be written: the window is closed");
+        return false;
+    }
     SDL_Renderer* r = window_.renderer();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, settings_.referenceWidth, settings_.referenceHeight,
                                                     24, SDL_PIXELFORMAT_RGB24);

@@ -10,6 +10,7 @@
 //
 // Drawing the world at its art's own resolution keeps pixel art crisp and lets the software renderer
 // copy sprites unscaled, which is what makes thousands of sprites affordable headless.
+#include "engine/core/event.h"
 #include "engine/core/system.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/painter.h"
@@ -86,6 +87,7 @@ class RenderSystem : public EngineSystem {
     void drawFade();
     void drawDebugLines(const Camera* camera);
     void present();
+    void releaseTextures();
     SDL_Texture* target(SDL_Texture*& texture, int& w, int& h, int needW, int needH);
 
     Engine& engine_;
@@ -96,6 +98,8 @@ class RenderSystem : public EngineSystem {
     std::vector<RenderPass*> passes_;
     RenderStats stats_;
     std::int64_t framesDrawn_ = 0;
+    ListenerId closingListener_ = 0;
+    bool windowClosed_ = false;
 
     SDL_Texture* frame_ = nullptr; // the reference-resolution frame
     SDL_Texture* world_ = nullptr; // the world at its pixel scale

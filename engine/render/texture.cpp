@@ -4,6 +4,12 @@
 
 namespace engine {
 namespace {
+// Textures holding copies for some renderer, so that a closing window can take them back.
+std::vector<Texture*>& withCopies() {
+    static std::vector<Texture*> all;
+    return all;
+}
+
 // How long (in frames) a pre-scaled copy is kept after its last use: long enough for a size tween
 // to come back, short enough that a zoom does not pile copies up.
 constexpr std::int64_t keepScaledFrames = 120;
@@ -53,7 +59,13 @@ Texture::~Texture() {
     SDL_FreeSurface(surface_);
 }
 
+void Texture::releaseRenderer(SDL_Renderer* renderer) {
+    for (Texture* t : std::vector<Texture*>(withCopies()))
+        if (t->owner_ == renderer) t->releaseGpu();
+}
+
 void Texture::releaseGpu() {
+    if (owner_) std::erase(withCopies(), this);
     for (SDL_Texture*& t : gpu_) {
         if (t) SDL_DestroyTexture(t);
         t = nullptr;
@@ -75,6 +87,7 @@ SDL_Texture* Texture::gpu(SDL_Renderer* renderer, bool mirrored) {
     if (owner_ != renderer) {
         releaseGpu();
         owner_ = renderer;
+        withCopies().push_back(this);
     }
     SDL_Texture*& t = gpu_[mirrored ? 1 : 0];
     if (!t) {
@@ -93,6 +106,7 @@ SDL_Texture* Texture::scaled(SDL_Renderer* renderer, IntRect region, int w, int 
     if (owner_ != renderer) {
         releaseGpu();
         owner_ = renderer;
+        withCopies().push_back(this);
     }
     auto key = std::make_tuple(region, w, h, mirrored);
     if (auto it = scaled_.find(key); it != scaled_.end()) {

@@ -43,6 +43,8 @@ class Texture {
     SDL_Texture* scaled(SDL_Renderer* renderer, IntRect region, int w, int h, bool mirrored,
                         std::int64_t frame);
     void dropStaleCopies(std::int64_t frame);
+    // Frees every texture's copies made for a renderer about to be destroyed (the window calls it).
+    static void releaseRenderer(SDL_Renderer* renderer);
 
   private:
     Texture(SDL_Surface* surface, std::string name);

@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include "engine/render/texture.h"
+
 #include <SDL2/SDL.h>
 #include <stdexcept>
 
@@ -39,6 +41,8 @@ Window::Window(const WindowSettings& settings) : settings_(settings) {
 }
 
 Window::~Window() {
+    closing.raise();
+    Texture::releaseRenderer(renderer_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

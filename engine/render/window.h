@@ -51,6 +51,8 @@ class Window {
     // Raised when the window loses or regains the keyboard/touch focus (the game pauses on loss).
     Event<> focusLost;
     Event<> focusGained;
+    // Raised as the window (and its renderer) is destroyed, so users of the renderer let go of it.
+    Event<> closing;
 
     // Sleeps out the rest of the frame's time budget (longer while minimized); nothing when headless.
     void pace();

@@ -1,4 +1,5 @@
 #include "engine/core/debug_draw.h"
+#include "engine/core/log.h"
 #include "fixture_scene.h"
 
 #include <SDL2/SDL.h>
@@ -273,4 +274,24 @@ TEST(Window, MinimizedWindowsDrawNothingAndFocusLossIsAnnouncedOnce) {
     EXPECT_TRUE(s.window.handleEvent(key)); // taken as the fullscreen toggle
     key.key.keysym.sym = SDLK_a;
     EXPECT_FALSE(s.window.handleEvent(key));
+}
+
+TEST(Window, ClosingTheWindowFirstLeavesTexturesAndTheRendererSafe) {
+    auto texture = solid(4, 4, 0xffff0000);
+    Engine e;
+    RenderSystem* render = nullptr;
+    {
+        Window window({.width = 32, .height = 18, .headless = true});
+        render = &e.addSystem(std::make_unique<RenderSystem>(e, window));
+        auto& s = e.createObject("S").addComponent<SpriteRenderer>();
+        s.sprite = spriteOf(texture);
+        e.createObject("Camera").addComponent<Camera>();
+        e.frame(1 / 60.f);
+        EXPECT_EQ(render->framesDrawn(), 1);
+    }
+    e.frame(1 / 60.f); // nothing is drawn with a closed window
+    EXPECT_EQ(render->framesDrawn(), 1);
+    LogCapture log;
+    EXPECT_FALSE(render->saveScreenshot("never.png"));
+    EXPECT_TRUE(log.contains("screenshot 'never.png' could not be written: the window is closed"));
 }
