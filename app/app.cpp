@@ -9,6 +9,7 @@
 #include "engine/content/validator.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/ui_system.h"
 #include "engine/tween/tween.h"
 
 #ifndef UMBRAL_CONTENT_DIR
@@ -51,9 +52,23 @@ int App::run() {
     }
 }
 
+void App::loadArt() {
+    art_ = std::make_shared<engine::ArtLibrary>();
+    engine::LogCapture captured;
+    art_->loadFolder((std::filesystem::path(options_.content) / "art").string());
+    for (const auto& line : captured.lines())
+        if (line.kind == engine::LogKind::Error) artProblems_.push_back(line.text);
+    content_->provide(art_);
+}
+
 int App::validate() {
     engine::log::setEcho(false);
-    const auto report = engine::validateContent(*content_, gameContentChecks());
+    loadArt();
+    auto checks = gameContentChecks();
+    checks.push_back([this](engine::Content&, engine::ValidationReport& r) {
+        for (const auto& line : artProblems_) r.errors.push_back({"", "", line});
+    });
+    const auto report = engine::validateContent(*content_, checks);
     engine::log::setEcho(true);
     for (const auto& e : report.errors) std::printf("%s\n", e.text().c_str());
     std::printf("%s: %d scenes, %d templates, %d records, %zu problems\n", options_.content.c_str(), report.scenes,
@@ -82,14 +97,28 @@ int App::dumpSave() {
     return 0;
 }
 
-bool App::setUp() {
+bool App::setUp(bool headless) {
     if (!content_->loadSettings()) return false;
     const auto& settings = content_->settings();
     const auto folder = saveFolder();
     if (folder.empty()) return false;
+    loadArt();
+    try {
+        engine::WindowSettings ws;
+        ws.headless = headless;
+        window_ = std::make_unique<engine::Window>(ws);
+    } catch (const std::exception& e) {
+        engine::log::error(std::string("umbral: no window: ") + e.what());
+        return false;
+    }
     engine_ = std::make_unique<engine::Engine>();
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
     engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
+    engine::RenderSettings rs;
+    rs.referenceWidth = settings.referenceWidth;
+    rs.referenceHeight = settings.referenceHeight;
+    render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
+    engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
     engine_->setPhysicsDelta(settings.physicsStep);
     engine_->setSceneList(settings.scenes);
     engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });
@@ -104,7 +133,7 @@ bool App::tick() {
 }
 
 int App::startGame() {
-    if (!setUp()) return 1;
+    if (!setUp(false)) return 1;
     while (tick()) {
     }
     return 0;
@@ -113,10 +142,18 @@ int App::startGame() {
 int App::runHeadless() {
     if (!options_.inputScript.empty() && !std::filesystem::is_regular_file(options_.inputScript))
         return usageError("umbral: the input script '" + options_.inputScript + "' cannot be read");
-    if (!setUp()) return 1;
-    while (frame_ < options_.frames) tick();
+    if (!setUp(true)) return 1;
+    while (frame_ < options_.frames) {
+        tick();
+        takeScreenshots();
+    }
     if (!options_.stateFile.empty() && !writeState()) return 1;
     return 0;
+}
+
+void App::takeScreenshots() const {
+    for (const auto& shot : options_.screenshots)
+        if (shot.frame == frame_ - 1) render_->saveScreenshot(shot.file);
 }
 
 bool App::writeState() const {

@@ -7,6 +7,9 @@
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
 #include "engine/core/engine.h"
+#include "engine/render/art_library.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
 
 namespace app {
 
@@ -26,13 +29,19 @@ class App {
     std::filesystem::path saveFolder() const;
     int startGame();
     int runHeadless();
-    bool setUp();
+    bool setUp(bool headless);
+    void loadArt();
     bool writeState() const;
+    void takeScreenshots() const;
 
     Options options_;
     engine::TypeRegistry registry_;
     std::unique_ptr<engine::Content> content_;
+    std::shared_ptr<engine::ArtLibrary> art_;
+    std::vector<std::string> artProblems_;
+    std::unique_ptr<engine::Window> window_; // made before the engine, closed after it
     std::unique_ptr<engine::Engine> engine_;
+    engine::RenderSystem* render_ = nullptr;
     long frame_ = 0;
 };
 

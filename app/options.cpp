@@ -88,6 +88,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
 
     if (o.mode == Options::Mode::Headless) {
         if (o.frames < 0) return fail("umbral: --headless needs --frames N");
+        for (const auto& s : o.screenshots)
+            if (s.frame >= o.frames)
+                return fail("umbral: --screenshot " + s.file + "@" + std::to_string(s.frame) + " is past the last frame (" +
+                            std::to_string(o.frames - 1) + ")");
     } else if (o.frames >= 0 || !o.inputScript.empty() || !o.stateFile.empty() || !o.screenshots.empty()) {
         return fail("umbral: --frames, --input, --state and --screenshot only work with --headless");
     }

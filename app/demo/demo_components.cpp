@@ -4,6 +4,7 @@
 #include "engine/content/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/text.h"
 
 namespace demo {
 
@@ -36,7 +37,13 @@ engine::Routine Floater::glide() {
     }
 }
 
+void TapCounter::Count() {
+    ++taps;
+    if (engine::Text* t = label.get()) t->text = "Taps: " + std::to_string(taps);
+}
+
 void registerDemo(engine::TypeRegistry& registry) {
+    registry.component<TapCounter>("TapCounter").field("label", &TapCounter::label).method("Count", &TapCounter::Count);
     registry.component<Spinner>("Spinner").field("degreesPerSecond", &Spinner::degreesPerSecond);
     registry.component<Floater>("Floater").field("height", &Floater::height).field("secondsPerLeg", &Floater::secondsPerLeg);
     registry.component<Blinker>("Blinker").field("target", &Blinker::target).field("interval", &Blinker::interval);

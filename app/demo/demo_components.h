@@ -5,7 +5,8 @@
 
 namespace engine {
 class TypeRegistry;
-}
+class Text;
+} // namespace engine
 
 namespace demo {
 
@@ -40,6 +41,14 @@ class Floater : public engine::Component {
   private:
     engine::Routine glide();
     engine::RoutineHandle glide_cr;
+};
+
+// Counts taps on a button and shows the count on a label.
+class TapCounter : public engine::Component {
+  public:
+    engine::Ref<engine::Text> label;
+    int taps = 0;
+    void Count();
 };
 
 void registerDemo(engine::TypeRegistry& registry);

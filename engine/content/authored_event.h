@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/registry.h"
+#include "engine/core/event.h"
 
 namespace engine {
 
@@ -34,6 +35,16 @@ class AuthoredEvent {
 
 template <> struct FieldCodec<AuthoredEvent> {
     static void read(const Json& j, AuthoredEvent& out, LoadContext& ctx);
+};
+
+// A component's own event (a button's onClick) can be bound to authored calls too: they are added
+// as one listener.
+template <> struct FieldCodec<Event<>> {
+    static void read(const Json& j, Event<>& out, LoadContext& ctx) {
+        auto calls = std::make_shared<AuthoredEvent>();
+        FieldCodec<AuthoredEvent>::read(j, *calls, ctx);
+        out.add([calls] { calls->invoke(); });
+    }
 };
 
 } // namespace engine

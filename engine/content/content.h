@@ -47,6 +47,13 @@ class Content {
     std::optional<Json> readJson(const std::filesystem::path& relative, std::string& whyNot) const;
     static bool safeName(const std::string& name);
 
+    // Shared helpers that field readers need (the art library for sprites, ...), one per type.
+    template <class T> void provide(std::shared_ptr<T> service) { services_[typeid(T)] = std::move(service); }
+    template <class T> T* service() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // Guards against templates that contain themselves.
     int buildDepth = 0;
 
@@ -57,6 +64,7 @@ class Content {
     std::vector<LoadError> settingsErrors_;
     std::map<std::string, std::shared_ptr<const JsonTemplate>> templates_;
     std::map<std::string, std::pair<std::type_index, std::shared_ptr<const void>>> records_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
 };
 
 } // namespace engine

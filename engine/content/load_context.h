@@ -18,7 +18,10 @@ struct LoadError {
     std::string file;
     std::string path;
     std::string what;
-    std::string text() const { return file + ": " + (path.empty() ? std::string("(top)") : path) + ": " + what; }
+    // A problem found outside the loader (e.g. an art file) may come as one whole line in `what`.
+    std::string text() const {
+        return file.empty() ? what : file + ": " + (path.empty() ? std::string("(top)") : path) + ": " + what;
+    }
 };
 
 // Finds objects by path ("Room1/Door") or id among the objects one file built.
