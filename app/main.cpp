@@ -1,14 +1,14 @@
 #include <cstdio>
-#include <cstring>
+
+#include "app/app.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: umbral [--help]");
-            return 0;
-        }
-        std::fprintf(stderr, "umbral: unknown flag '%s' (see --help)\n", argv[i]);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = app::parseOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return 2;
     }
-    return 0;
+    app::App game(std::move(*parsed.options));
+    return game.run();
 }

@@ -1,0 +1,174 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/registration.h"
+#include "engine/content/run_state.h"
+#include "engine/content/validator.h"
+#include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/ui_system.h"
+#include "engine/tween/tween.h"
+
+#ifndef UMBRAL_CONTENT_DIR
+#define UMBRAL_CONTENT_DIR "content"
+#endif
+
+namespace app {
+namespace {
+constexpr float headlessFrameDelta = 1.0f / 60.0f;
+
+int usageError(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 2;
+}
+} // namespace
+
+App::App(Options options) : options_(std::move(options)) {
+    if (options_.content.empty()) options_.content = UMBRAL_CONTENT_DIR;
+    registerAllTypes(registry_);
+}
+
+App::~App() = default;
+
+int App::run() {
+    using Mode = Options::Mode;
+    if (options_.mode == Mode::Help) {
+        std::fputs(usage(), stdout);
+        return 0;
+    }
+    if (options_.mode == Mode::DumpSave) return dumpSave();
+    if (!std::filesystem::is_directory(options_.content))
+        return usageError("umbral: the content folder '" + options_.content + "' cannot be read");
+    content_ = std::make_unique<engine::Content>(options_.content, registry_);
+    switch (options_.mode) {
+    case Mode::Validate: return validate();
+    case Mode::ListScenes: return listScenes();
+    case Mode::Headless: return runHeadless();
+    case Mode::Play: return startGame();
+    default: return usageError("umbral: this mode is not available in this build");
+    }
+}
+
+void App::loadArt() {
+    art_ = std::make_shared<engine::ArtLibrary>();
+    engine::LogCapture captured;
+    art_->loadFolder((std::filesystem::path(options_.content) / "art").string());
+    for (const auto& line : captured.lines())
+        if (line.kind == engine::LogKind::Error) artProblems_.push_back(line.text);
+    content_->provide(art_);
+}
+
+int App::validate() {
+    engine::log::setEcho(false);
+    loadArt();
+    auto checks = gameContentChecks();
+    checks.push_back([this](engine::Content&, engine::ValidationReport& r) {
+        for (const auto& line : artProblems_) r.errors.push_back({"", "", line});
+    });
+    const auto report = engine::validateContent(*content_, checks);
+    engine::log::setEcho(true);
+    for (const auto& e : report.errors) std::printf("%s\n", e.text().c_str());
+    std::printf("%s: %d scenes, %d templates, %d records, %zu problems\n", options_.content.c_str(), report.scenes,
+                report.templates, report.records, report.errors.size());
+    return report.ok() ? 0 : 1;
+}
+
+int App::listScenes() {
+    if (!content_->loadSettings()) return 1;
+    const auto& scenes = content_->settings().scenes;
+    for (std::size_t i = 0; i < scenes.size(); ++i) std::printf("%zu %s\n", i, scenes[i].c_str());
+    return 0;
+}
+
+std::filesystem::path App::saveFolder() const {
+    return options_.saveDir.empty() ? engine::Prefs::defaultFolder() : std::filesystem::path(options_.saveDir);
+}
+
+int App::dumpSave() {
+    const auto folder = saveFolder();
+    if (folder.empty()) return 1;
+    if (!options_.saveDir.empty() && !std::filesystem::is_directory(folder))
+        return usageError("umbral: the save folder '" + options_.saveDir + "' does not exist");
+    engine::Prefs prefs(folder);
+    for (const auto& [key, value] : prefs.entries()) std::printf("%s\n", engine::describePref(key, value).c_str());
+    return 0;
+}
+
+bool App::setUp(bool headless) {
+    if (!content_->loadSettings()) return false;
+    const auto& settings = content_->settings();
+    const auto folder = saveFolder();
+    if (folder.empty()) return false;
+    loadArt();
+    try {
+        engine::WindowSettings ws;
+        ws.headless = headless;
+        window_ = std::make_unique<engine::Window>(ws);
+    } catch (const std::exception& e) {
+        engine::log::error(std::string("umbral: no window: ") + e.what());
+        return false;
+    }
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->addSystem(std::make_unique<engine::Prefs>(folder));
+    engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
+    engine::RenderSettings rs;
+    rs.referenceWidth = settings.referenceWidth;
+    rs.referenceHeight = settings.referenceHeight;
+    render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
+    engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
+    engine_->setPhysicsDelta(settings.physicsStep);
+    engine_->setSceneList(settings.scenes);
+    engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });
+    const std::string first = options_.scene.empty() ? settings.scenes.front() : options_.scene;
+    return engine_->loadSceneNow(first);
+}
+
+bool App::tick() {
+    engine_->frame(headlessFrameDelta);
+    ++frame_;
+    return true;
+}
+
+int App::startGame() {
+    if (!setUp(false)) return 1;
+    while (tick()) {
+    }
+    return 0;
+}
+
+int App::runHeadless() {
+    if (!options_.inputScript.empty() && !std::filesystem::is_regular_file(options_.inputScript))
+        return usageError("umbral: the input script '" + options_.inputScript + "' cannot be read");
+    if (!setUp(true)) return 1;
+    while (frame_ < options_.frames) {
+        tick();
+        takeScreenshots();
+    }
+    if (!options_.stateFile.empty() && !writeState()) return 1;
+    return 0;
+}
+
+void App::takeScreenshots() const {
+    for (const auto& shot : options_.screenshots)
+        if (shot.frame == frame_ - 1) render_->saveScreenshot(shot.file);
+}
+
+bool App::writeState() const {
+    engine::Json state = engine::Json::object();
+    state["scene"] = engine_->activeSceneName();
+    state["frame"] = frame_;
+    state["time"] = engine_->time().time;
+    engine::runStateWriters().raise(state);
+    std::ofstream out(options_.stateFile);
+    out << state.dump(2) << "\n";
+    if (!out) {
+        engine::log::error("umbral: the state file '" + options_.stateFile + "' cannot be written");
+        return false;
+    }
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// Puts the engine, its systems and the content together and runs one of umbral's modes.
+#include <filesystem>
+#include <memory>
+
+#include "app/options.h"
+#include "engine/content/content.h"
+#include "engine/content/registry.h"
+#include "engine/core/engine.h"
+#include "engine/render/art_library.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+
+namespace app {
+
+class App {
+  public:
+    explicit App(Options options);
+    ~App();
+    // Exit status: 0 fine, 1 the run or the check failed, 2 bad command line or unreadable file.
+    int run();
+    // One frame of play; false once the game should quit. Never blocks, so a browser can drive it.
+    bool tick();
+
+  private:
+    int validate();
+    int listScenes();
+    int dumpSave();
+    std::filesystem::path saveFolder() const;
+    int startGame();
+    int runHeadless();
+    bool setUp(bool headless);
+    void loadArt();
+    bool writeState() const;
+    void takeScreenshots() const;
+
+    Options options_;
+    engine::TypeRegistry registry_;
+    std::unique_ptr<engine::Content> content_;
+    std::shared_ptr<engine::ArtLibrary> art_;
+    std::vector<std::string> artProblems_;
+    std::unique_ptr<engine::Window> window_; // made before the engine, closed after it
+    std::unique_ptr<engine::Engine> engine_;
+    engine::RenderSystem* render_ = nullptr;
+    long frame_ = 0;
+};
+
+} // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+// Every component type, record and enumeration the game's data may name, and the game's own content checks.
+#include <vector>
+
+#include "engine/content/validator.h"
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace app {
+void registerAllTypes(engine::TypeRegistry& registry);
+std::vector<engine::ContentCheck> gameContentChecks();
+} // namespace app

@@ -1,0 +1,128 @@
+#include "engine/content/content.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/json_template.h"
+#include "engine/content/registry.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+Content::Content(std::filesystem::path root, const TypeRegistry& registry)
+    : root_(std::move(root)), registry_(registry) {}
+
+bool Content::safeName(const std::string& name) {
+    if (name.empty() || name.size() > 200 || name.front() == '/' || name.back() == '/') return false;
+    if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-./") != std::string::npos)
+        return false;
+    std::stringstream parts(name);
+    std::string part;
+    while (std::getline(parts, part, '/'))
+        if (part.empty() || part == "." || part == "..") return false;
+    return true;
+}
+
+std::optional<Json> Content::readJson(const std::filesystem::path& relative, std::string& whyNot) const {
+    std::ifstream in(root_ / relative, std::ios::binary);
+    if (!in) {
+        whyNot = "cannot be read";
+        return std::nullopt;
+    }
+    try {
+        return Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        whyNot = std::string("is not valid JSON: ") + e.what();
+        return std::nullopt;
+    }
+}
+
+bool Content::loadSettings() {
+    settingsErrors_.clear();
+    std::string why;
+    auto j = readJson("project.json", why);
+    LoadContext ctx(registry_, "project.json", this);
+    if (!j) ctx.error("the file " + why);
+    else settings_ = parseProjectSettings(*j, ctx);
+    settingsErrors_ = ctx.errors();
+    for (const auto& e : settingsErrors_) log::error(e.text());
+    return settingsErrors_.empty();
+}
+
+std::unique_ptr<Template> Content::scene(const std::string& name) {
+    const std::string file = "scenes/" + name + ".json";
+    if (!safeName(name)) {
+        log::error("Scene '" + name + "' has a name that cannot be a file name");
+        return nullptr;
+    }
+    std::string why;
+    auto j = readJson(file, why);
+    if (!j) {
+        log::error(file + ": the file " + why);
+        return nullptr;
+    }
+    if (!j->is_object() || !j->contains("objects") || !(*j)["objects"].is_array()) {
+        log::error(file + ": (top): a scene is an object with a list \"objects\"");
+        return nullptr;
+    }
+    std::vector<Json> objects((*j)["objects"].begin(), (*j)["objects"].end());
+    return std::make_unique<JsonTemplate>(file, std::move(objects), registry_, this);
+}
+
+std::shared_ptr<const JsonTemplate> Content::templateNamed(const std::string& name, LoadContext& ctx) {
+    if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+    if (!safeName(name)) {
+        ctx.error("'" + name + "' is not a valid template name");
+        return nullptr;
+    }
+    const std::string file = "templates/" + name + ".json";
+    std::string why;
+    auto j = readJson(file, why);
+    if (!j) {
+        ctx.error("the template '" + name + "' (" + file + ") " + why);
+        return nullptr;
+    }
+    if (!j->is_object() || !j->contains("object") || !(*j)["object"].is_object()) {
+        ctx.error("the template file " + file + " must be an object with one \"object\"");
+        return nullptr;
+    }
+    auto tpl = std::make_shared<const JsonTemplate>(file, std::vector<Json>{(*j)["object"]}, registry_, this);
+    templates_[name] = tpl;
+    return tpl;
+}
+
+std::shared_ptr<const void> Content::record(const std::string& name, std::type_index type, LoadContext& ctx) {
+    if (auto it = records_.find(name); it != records_.end()) {
+        if (it->second.first == type) return it->second.second;
+        ctx.error("the record '" + name + "' is of another type");
+        return nullptr;
+    }
+    if (!safeName(name)) {
+        ctx.error("'" + name + "' is not a valid record name");
+        return nullptr;
+    }
+    const TypeInfo* info = registry_.find(type);
+    if (!info || !info->make) {
+        ctx.error("this kind of record is not registered");
+        return nullptr;
+    }
+    const std::string file = "records/" + name + ".json";
+    std::string why;
+    auto j = readJson(file, why);
+    if (!j) {
+        ctx.error("the record '" + name + "' (" + file + ") " + why);
+        return nullptr;
+    }
+    if (!j->is_object() || !j->contains("type") || (*j)["type"] != info->name) {
+        ctx.error("the record " + file + " is not a " + info->name);
+        return nullptr;
+    }
+    LoadContext inner(registry_, file, this);
+    auto value = info->make();
+    info->readFields(value.get(), *j, inner, {"type"});
+    for (const auto& e : inner.errors()) ctx.add(e);
+    records_.insert_or_assign(name, std::make_pair(std::type_index(type), std::shared_ptr<const void>(value)));
+    return value;
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// Checks a whole content folder: settings, every scene, template and record, every reference.
+#include <functional>
+#include <vector>
+
+#include "engine/content/content.h"
+
+namespace engine {
+
+struct ValidationReport {
+    std::vector<LoadError> errors;
+    int scenes = 0, templates = 0, records = 0;
+    bool ok() const { return errors.empty(); }
+};
+
+// `extra` lets the game add checks that need its own knowledge (e.g. a room without its data).
+using ContentCheck = std::function<void(Content&, ValidationReport&)>;
+ValidationReport validateContent(Content& content, const std::vector<ContentCheck>& extra = {});
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The device's key-value store: 32-bit ints and floats by string key, kept in one file.
+//
+// Every change is on disk when the call returns (see durable_file.h), so a kill at any moment loses
+// nothing already written. The folder holds:
+//   prefs          the store (format in prefs_format.h)
+//   prefs.bak      the store as it was before the latest write
+//   prefs.tmp      a write in progress
+//   prefs.corrupt-N, prefs.bak.corrupt-N  damaged copies found at start-up, kept for inspection
+// A damaged main file is reported in the log and moved aside; the store falls back to prefs.bak and
+// writes it out again as the main file.
+//
+// A key holds one value: setting an int under a float's key replaces it. Reading a key of the other
+// type returns the fallback. Values of types this version does not know survive every rewrite.
+#include "engine/core/system.h"
+#include "engine/prefs/prefs_format.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// An engine system only so that game code can find it through Engine::system<Prefs>(); it has no
+// frame work. It also works on its own (the save dump tool).
+class Prefs : public EngineSystem {
+  public:
+    // Loads the store kept in `folder`, creating the folder if needed.
+    explicit Prefs(std::filesystem::path folder);
+
+    // The per-user preference folder of this platform, or an empty path (after logging why).
+    static std::filesystem::path defaultFolder();
+
+    std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    bool hasKey(std::string_view key) const;
+
+    void setInt(std::string_view key, std::int32_t value) { set(key, value); }
+    void setFloat(std::string_view key, float value) { set(key, value); }
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Every entry in key order, including those of unknown types (see describePref).
+    const PrefMap& entries() const { return entries_; }
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    void set(std::string_view key, PrefValue value);
+    void load();
+    bool loadFrom(const std::filesystem::path& file);
+    void save();
+
+    std::filesystem::path file_;
+    std::filesystem::path backup_;
+    std::filesystem::path temp_;
+    PrefMap entries_;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The texture cache: loads PNGs and text art files once and hands out their sprites by name.
+//
+// Names are paths relative to the folder given to loadFolder, without the extension:
+// "tiles/ground.art.json" with frames "top" and "fill" gives "tiles/ground/top" and "tiles/ground/fill";
+// the first frame of a file also answers to the bare file name ("tiles/ground"). A PNG is one sprite.
+#include "engine/render/sprite.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class ArtLibrary {
+  public:
+    // The PNG at path, loaded once; null (after logging why) when it cannot be read.
+    std::shared_ptr<Texture> texture(const std::string& path);
+
+    // Loads every *.art.json and *.png under folder (recursively, in name order). Returns the
+    // number of files that failed (each logged as "file: field: what is wrong").
+    int loadFolder(const std::string& folder);
+    // Loads one file under the given name prefix; false when it failed.
+    bool loadFile(const std::string& path, const std::string& name);
+
+    // The sprite of that name, or null.
+    const Sprite* find(const std::string& name) const;
+    // The sprite of that name; a missing one is logged and gives an empty sprite.
+    Sprite sprite(const std::string& name) const;
+
+    std::size_t spriteCount() const { return sprites_.size(); }
+
+    // PNGs become sprites with these settings.
+    float pngPixelsPerUnit = 16;
+    Vec2 pngPivot{0.5f, 0.5f};
+
+  private:
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, Sprite> sprites_;
+};
+
+} // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/render/painter.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+// How often stale pre-scaled copies are looked for.
+constexpr std::int64_t trimInterval = 60;
+
+SDL_Rect snap(FRect r) {
+    const int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    const int x1 = int(std::lround(r.x + r.w)), y1 = int(std::lround(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+} // namespace
+
+std::uint8_t toByte(float channel) {
+    return std::uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
+}
+
+void Painter::beginFrame(std::int64_t frame) {
+    frame_ = frame;
+    drawCalls_ = 0;
+}
+
+void Painter::endFrame() {
+    if (frame_ % trimInterval != 0) return;
+    std::erase_if(scaledTextures_, [&](const std::weak_ptr<Texture>& w) {
+        auto t = w.lock();
+        if (t) t->dropStaleCopies(frame_);
+        return !t;
+    });
+}
+
+void Painter::draw(const std::shared_ptr<Texture>& texture, IntRect region, FRect dst, Color tint, bool flipX,
+                   bool flipY, float angle, Vec2 center) {
+    if (!texture || tint.a <= 0) return;
+    const SDL_Rect d = snap(dst);
+    if (d.w == 0 || d.h == 0) return;
+    const bool mirrorX = (d.w < 0) != flipX;
+    const bool mirrorY = (d.h < 0) != flipY;
+    SDL_Rect out{d.w < 0 ? d.x + d.w : d.x, d.h < 0 ? d.y + d.h : d.y, std::abs(d.w), std::abs(d.h)};
+    ++drawCalls_;
+
+    SDL_Texture* t = nullptr;
+    SDL_Rect src{region.x, region.y, region.w, region.h};
+    const bool simple = angle == 0 && !mirrorY;
+    if (simple && software_ && (out.w != region.w || out.h != region.h)) {
+        t = texture->scaled(renderer_, region, out.w, out.h, mirrorX, frame_);
+        if (t) {
+            src = {0, 0, out.w, out.h};
+            if (std::none_of(scaledTextures_.begin(), scaledTextures_.end(),
+                             [&](const std::weak_ptr<Texture>& w) { return w.lock() == texture; }))
+                scaledTextures_.push_back(texture);
+        }
+    }
+    if (!t && simple && mirrorX) {
+        // The mirrored copy of the whole texture, with the region mirrored to match.
+        t = texture->gpu(renderer_, true);
+        src.x = texture->width() - region.x - region.w;
+    }
+    const bool ex = !t && !simple;
+    if (!t) t = texture->gpu(renderer_, false);
+    if (!t) return;
+
+    SDL_SetTextureColorMod(t, toByte(tint.r), toByte(tint.g), toByte(tint.b));
+    SDL_SetTextureAlphaMod(t, toByte(tint.a));
+    if (ex) {
+        SDL_Point c{int(std::lround(center.x)), int(std::lround(center.y))};
+        const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(renderer_, t, &src, &out, angle, &c, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopy(renderer_, t, &src, &out);
+    }
+}
+
+void Painter::fill(FRect dst, Color c) {
+    if (c.a <= 0) return;
+    const SDL_Rect d = snap(dst);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+    SDL_RenderFillRect(renderer_, &d);
+    ++drawCalls_;
+}
+
+void Painter::line(Vec2 a, Vec2 b, Color c) {
+    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+    SDL_RenderDrawLine(renderer_, int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x)),
+                       int(std::lround(b.y)));
+    ++drawCalls_;
+}
+
+} // namespace engine

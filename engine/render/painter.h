@@ -1,0 +1,50 @@
+#pragma once
+// Drawing on the renderer's current target, in its pixels (y down). Used by the world pass and the UI.
+// Destinations snap to whole pixels so tiles meet without seams and runs repeat exactly.
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+struct FRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+class Painter {
+  public:
+    explicit Painter(SDL_Renderer* renderer);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool software() const { return software_; }
+    std::int64_t frame() const { return frame_; }
+    void beginFrame(std::int64_t frame);
+    void endFrame();
+
+    // A texture region into dst; angle in degrees clockwise on screen, about the given point of dst.
+    void draw(const std::shared_ptr<Texture>& texture, IntRect region, FRect dst, Color tint,
+              bool flipX = false, bool flipY = false, float angle = 0, Vec2 center = {0, 0});
+    void draw(const Sprite& sprite, FRect dst, Color tint, bool flipX = false) {
+        draw(sprite.texture, sprite.rect, dst, tint, flipX);
+    }
+    void fill(FRect dst, Color c);
+    void line(Vec2 a, Vec2 b, Color c);
+
+    std::int64_t drawCalls() const { return drawCalls_; }
+
+  private:
+    SDL_Renderer* renderer_;
+    bool software_ = false;
+    std::int64_t frame_ = 0;
+    std::int64_t drawCalls_ = 0;
+    std::vector<std::weak_ptr<Texture>> scaledTextures_; // textures holding pre-scaled copies
+};
+
+std::uint8_t toByte(float channel);
+
+} // namespace engine

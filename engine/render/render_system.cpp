@@ -1,0 +1,355 @@
+#include "engine/render/render_system.h"
+
+#include "engine/core/debug_draw.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/full_screen.h"
+#include "engine/render/lights.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/window.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// A grey-scale disc texture from a falloff function of the distance (0 centre, 1 edge).
+template <class Falloff>
+SDL_Texture* radialTexture(SDL_Renderer* r, int w, int h, Falloff falloff, bool alpha) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, frameFormat);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            const std::uint32_t v = toByte(falloff(std::sqrt(dx * dx + dy * dy)));
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x] =
+                alpha ? v << 24 : 0xff000000u | v << 16 | v << 8 | v;
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+struct Drawable {
+    int layer, order;
+    float z;
+    std::size_t seq;
+    SpriteRenderer* sprite;
+    ParticleSystem* particles;
+};
+
+} // namespace
+
+// The world buffer covers the camera's view rounded out to whole art pixels.
+struct RenderSystem::WorldView {
+    float ppu = 16;            // buffer pixels per world unit
+    float left = 0, top = 0;   // world edges of the buffer, in buffer pixels (x right, y up)
+    int width = 0, height = 0; // buffer size in use
+    Vec2 toBuffer(Vec2 world) const { return {world.x * ppu - left, top - world.y * ppu}; }
+};
+
+RenderSystem::RenderSystem(Engine& engine, Window& window, RenderSettings settings)
+    : engine_(engine), window_(window), settings_(settings), painter_(window.renderer()) {
+    SDL_Renderer* r = window.renderer();
+    frame_ = SDL_CreateTexture(r, frameFormat, SDL_TEXTUREACCESS_TARGET, settings.referenceWidth,
+                               settings.referenceHeight);
+    if (!frame_)
+        throw std::runtime_error(std::string("the frame buffer could not be made: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    glow_ = radialTexture(
+        r, 64, 64, [](float d) { return d >= 1 ? 0.0f : (1 - d * d) * (1 - d * d); }, false);
+    SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
+    vignette_ = radialTexture(
+        r, 64, 36, [](float d) { return std::clamp((d - 0.55f) / 0.75f, 0.0f, 1.0f); }, true);
+    SDL_SetTextureBlendMode(vignette_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(vignette_, SDL_ScaleModeLinear);
+    int w = 0, h = 0;
+    window.drawableSize(w, h);
+    letterbox_ = Letterbox::fit(w, h, settings.referenceWidth, settings.referenceHeight);
+    closingListener_ = window.closing.add([this] {
+        releaseTextures();
+        windowClosed_ = true;
+    });
+}
+
+RenderSystem::~RenderSystem() {
+    if (windowClosed_) return;
+    window_.closing.remove(closingListener_);
+    releaseTextures();
+}
+
+void RenderSystem::releaseTextures() {
+    for (SDL_Texture** t : {&frame_, &world_, &lightMap_, &glow_, &vignette_}) {
+        if (*t) SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
+}
+
+SDL_Texture* RenderSystem::target(SDL_Texture*& texture, int& w, int& h, int needW, int needH) {
+    // Grown when too small, shrunk when far too large; a zoom reuses one buffer.
+    if (!texture || needW > w || needH > h || needW * 2 < w || needH * 2 < h) {
+        if (texture) SDL_DestroyTexture(texture);
+        w = needW;
+        h = needH;
+        texture = SDL_CreateTexture(window_.renderer(), frameFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    }
+    return texture;
+}
+
+void RenderSystem::draw() {
+    if (windowClosed_ || window_.minimized()) return;
+    SDL_Renderer* r = window_.renderer();
+    painter_.beginFrame(++framesDrawn_);
+    stats_ = {};
+    int ww = 0, wh = 0;
+    window_.drawableSize(ww, wh);
+    letterbox_ = Letterbox::fit(ww, wh, settings_.referenceWidth, settings_.referenceHeight);
+
+    Camera* camera = Camera::main(engine_);
+    if (camera) {
+        camera->setPixelSize(settings_.referenceWidth, settings_.referenceHeight);
+        WorldView view;
+        drawWorld(*camera, view);
+        copyWorldToFrame(*camera, view);
+        for (RenderPass* p : passes_)
+            p->drawWorldUi(painter_, *camera);
+        drawScreenEffects();
+    } else {
+        SDL_SetRenderTarget(r, frame_);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+    for (RenderPass* p : passes_)
+        p->drawScreenUi(painter_, settings_.referenceWidth, settings_.referenceHeight);
+    drawFade();
+    drawDebugLines(camera);
+    present();
+    painter_.endFrame();
+}
+
+void RenderSystem::copyWorldToFrame(const Camera& camera, const WorldView& view) {
+    SDL_Renderer* r = window_.renderer();
+    SDL_SetRenderTarget(r, frame_);
+    // The buffer's edges lie just outside the view; placing it by the exact view keeps sub-pixel camera
+    // motion.
+    const float scale = camera.pixelsPerUnit() / view.ppu;
+    const float x = (view.left - camera.viewMin().x * view.ppu) * scale;
+    const float y = (camera.viewMax().y * view.ppu - view.top) * scale;
+    const SDL_Rect src{0, 0, view.width, view.height};
+    const int x0 = int(std::lround(x)), y0 = int(std::lround(y));
+    const SDL_Rect dst{x0, y0, int(std::lround(x + float(view.width) * scale)) - x0,
+                       int(std::lround(y + float(view.height) * scale)) - y0};
+    SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r, world_, &src, &dst);
+}
+
+void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {
+    SDL_Renderer* r = window_.renderer();
+    view.ppu = settings_.worldPixelsPerUnit;
+    const Vec2 lo = camera.viewMin() * view.ppu;
+    const Vec2 hi = camera.viewMax() * view.ppu;
+    view.left = std::floor(lo.x);
+    view.top = std::ceil(hi.y);
+    view.width = std::max(1, int(std::ceil(hi.x) - view.left));
+    view.height = std::max(1, int(view.top - std::floor(lo.y)));
+    target(world_, worldW_, worldH_, view.width, view.height);
+    SDL_SetRenderTarget(r, world_);
+    const Color bg = camera.backgroundColor;
+    SDL_SetRenderDrawColor(r, toByte(bg.r), toByte(bg.g), toByte(bg.b), 255);
+    SDL_RenderClear(r);
+
+    std::vector<Drawable> items;
+    std::size_t seq = 0;
+    for (SpriteRenderer* s : Roster<SpriteRenderer>::of(engine_))
+        if (s->visible && s->sprite)
+            items.push_back(
+                {s->sortingLayer, s->sortingOrder, s->transform().position().z, seq++, s, nullptr});
+    for (ParticleSystem* p : Roster<ParticleSystem>::of(engine_))
+        if (p->renderMode != ParticleRenderMode::None && !p->particles().empty())
+            items.push_back(
+                {p->sortingLayer, p->sortingOrder, p->transform().position().z, seq++, nullptr, p});
+    std::stable_sort(items.begin(), items.end(), [](const Drawable& a, const Drawable& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.z > b.z;
+    });
+
+    const FRect bounds{0, 0, float(view.width), float(view.height)};
+    auto visible = [&](const FRect& d) {
+        const float x0 = std::min(d.x, d.x + d.w), x1 = std::max(d.x, d.x + d.w);
+        const float y0 = std::min(d.y, d.y + d.h), y1 = std::max(d.y, d.y + d.h);
+        return x1 > bounds.x && x0 < bounds.w && y1 > bounds.y && y0 < bounds.h;
+    };
+    for (const Drawable& item : items) {
+        if (SpriteRenderer* s = item.sprite) {
+            const Transform& t = s->transform();
+            const Vec3 scale = t.lossyScale();
+            const Vec2 size = s->sprite.worldSize() * Vec2(std::abs(scale.x), std::abs(scale.y)) * view.ppu;
+            const bool flipX = s->flipX != (scale.x < 0);
+            const bool flipY = s->flipY != (scale.y < 0);
+            // The pivot stays put when mirrored.
+            const float px = flipX ? 1 - s->sprite.pivot.x : s->sprite.pivot.x;
+            const float py = flipY ? 1 - s->sprite.pivot.y : s->sprite.pivot.y;
+            const Vec2 at = view.toBuffer(Vec2(t.position()));
+            const FRect dst{at.x - px * size.x, at.y - (1 - py) * size.y, size.x, size.y};
+            const float angle = -t.rotation();
+            if (angle == 0 && !visible(dst)) continue;
+            painter_.draw(s->sprite.texture, s->sprite.rect, dst, s->color, flipX, flipY, angle,
+                          {px * size.x, (1 - py) * size.y});
+            ++stats_.sprites;
+        } else if (ParticleSystem* p = item.particles) {
+            for (const Particle& q : p->particles()) {
+                const float size = q.size * view.ppu;
+                const Vec2 at = view.toBuffer(q.position);
+                const FRect dst{at.x - size / 2, at.y - size / 2, size, size};
+                if (!visible(dst)) continue;
+                const Color c = p->colorAt(q);
+                if (p->sprite)
+                    painter_.draw(p->sprite, dst, c, p->flipX);
+                else
+                    painter_.fill(dst, c);
+                ++stats_.particles;
+            }
+        }
+    }
+    drawLights(view);
+}
+
+void RenderSystem::drawLights(const WorldView& view) {
+    auto globals = Roster<GlobalLight2D>::of(engine_);
+    auto points = Roster<PointLight2D>::of(engine_);
+    if (globals.empty() && points.empty()) return;
+    SDL_Renderer* r = window_.renderer();
+    stats_.lightMap = true;
+    target(lightMap_, lightW_, lightH_, view.width, view.height);
+    SDL_SetRenderTarget(r, lightMap_);
+    Color ambient{0, 0, 0, 1};
+    for (const GlobalLight2D* g : globals) {
+        ambient.r += g->color.r * g->intensity;
+        ambient.g += g->color.g * g->intensity;
+        ambient.b += g->color.b * g->intensity;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, toByte(ambient.r), toByte(ambient.g), toByte(ambient.b), 255);
+    SDL_RenderClear(r);
+    for (const PointLight2D* p : points) {
+        const float radius = p->radius * view.ppu;
+        const Vec2 at = view.toBuffer(Vec2(p->transform().position()));
+        SDL_Rect dst{int(std::lround(at.x - radius)), int(std::lround(at.y - radius)),
+                     int(std::lround(radius * 2)), int(std::lround(radius * 2))};
+        SDL_SetTextureColorMod(glow_, toByte(p->color.r * p->intensity), toByte(p->color.g * p->intensity),
+                               toByte(p->color.b * p->intensity));
+        SDL_RenderCopy(r, glow_, nullptr, &dst);
+        ++stats_.lights;
+    }
+    SDL_SetRenderTarget(r, world_);
+    SDL_SetTextureBlendMode(lightMap_, SDL_BLENDMODE_MOD);
+    SDL_Rect area{0, 0, view.width, view.height};
+    SDL_RenderCopy(r, lightMap_, &area, &area);
+}
+
+void RenderSystem::drawScreenEffects() {
+    SDL_Renderer* r = window_.renderer();
+    for (const ScreenEffect* e : Roster<ScreenEffect>::of(engine_)) {
+        const Material& m = e->material;
+        if (m.shader == "tint") {
+            const Color c = m.getColor("_Color", {1, 1, 1, 1});
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_MOD);
+            SDL_SetRenderDrawColor(r, toByte(c.r), toByte(c.g), toByte(c.b), 255);
+            SDL_RenderFillRect(r, nullptr);
+        } else if (m.shader == "vignette") {
+            SDL_SetTextureAlphaMod(vignette_, toByte(m.getFloat("_Amount", 1)));
+            SDL_RenderCopy(r, vignette_, nullptr, nullptr);
+        }
+    }
+}
+
+void RenderSystem::drawFade() {
+    for (const FullScreenFade* f : Roster<FullScreenFade>::of(engine_)) {
+        Color c = f->color;
+        c.a = f->coverage();
+        painter_.fill({0, 0, float(settings_.referenceWidth), float(settings_.referenceHeight)}, c);
+    }
+}
+
+void RenderSystem::drawDebugLines(const Camera* camera) {
+    auto* debug = engine_.system<DebugDraw>();
+    if (!debug) return;
+    if (debug->enabled) {
+        if (camera)
+            for (const DebugLine& l : debug->lines()) {
+                const Vec3 a = camera->worldToScreenPoint(Vec3(l.a, 0));
+                const Vec3 b = camera->worldToScreenPoint(Vec3(l.b, 0));
+                const float h = float(settings_.referenceHeight);
+                painter_.line({a.x, h - a.y}, {b.x, h - b.y}, l.color);
+            }
+        for (RenderPass* p : passes_)
+            p->drawDebug(painter_);
+    }
+    debug->clear();
+}
+
+void RenderSystem::present() {
+    SDL_Renderer* r = window_.renderer();
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const IntRect v = letterbox_.viewport;
+    SDL_Rect dst{v.x, v.y, v.w, v.h};
+    SDL_RenderCopy(r, frame_, nullptr, &dst);
+    SDL_RenderPresent(r);
+}
+
+void RenderSystem::setDebugOverlay(bool on) {
+    auto* debug = engine_.system<DebugDraw>();
+    if (!debug) debug = &engine_.addSystem(std::make_unique<DebugDraw>());
+    debug->enabled = on;
+}
+
+bool RenderSystem::debugOverlay() const {
+    const auto* debug = engine_.system<DebugDraw>();
+    return debug && debug->enabled;
+}
+
+std::vector<std::uint32_t> RenderSystem::readFrame() const {
+    if (windowClosed_) return {};
+    SDL_Renderer* r = window_.renderer();
+    std::vector<std::uint32_t> pixels(std::size_t(settings_.referenceWidth) *
+                                      std::size_t(settings_.referenceHeight));
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, frame_) != 0 ||
+        SDL_RenderReadPixels(r, nullptr, frameFormat, pixels.data(), settings_.referenceWidth * 4) != 0)
+        pixels.clear();
+    SDL_SetRenderTarget(r, previous);
+    return pixels;
+}
+
+bool RenderSystem::saveScreenshot(const std::string& path) const {
+    if (windowClosed_) {
+        log::error("screenshot '" + path + "' could not be written: the window is closed");
+        return false;
+    }
+    SDL_Renderer* r = window_.renderer();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, settings_.referenceWidth, settings_.referenceHeight,
+                                                    24, SDL_PIXELFORMAT_RGB24);
+    bool ok = s != nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    ok = ok && SDL_SetRenderTarget(r, frame_) == 0 &&
+         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
+    SDL_SetRenderTarget(r, previous);
+    ok = ok && IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) log::error("screenshot '" + path + "' could not be written: " + SDL_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+} // namespace engine

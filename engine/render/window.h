@@ -1,0 +1,70 @@
+#pragma once
+// The game's window and its renderer. Resizable, landscape, high-DPI aware; F11 and Alt+Enter toggle
+// fullscreen. Headless: SDL's dummy video driver with the software renderer, nothing shown, the same
+// pixels on every run. The frame pacer keeps an idle menu from spinning a phone's CPU.
+#include "engine/core/event.h"
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Umbral";
+    int width = 1280; // initial size in window points
+    int height = 720;
+    bool headless = false;
+    bool fullscreen = false;
+    bool vsync = true;
+    int maxFps = 60;       // frame cap on top of vsync (0: none)
+    int minimizedFps = 10; // how often a minimized window wakes up
+};
+
+class Window {
+  public:
+    // Throws std::runtime_error with SDL's reason when no window or renderer can be made.
+    explicit Window(const WindowSettings& settings = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool headless() const { return settings_.headless; }
+
+    // Window events (the input module forwards every SDL event here). True when it was used.
+    bool handleEvent(const SDL_Event& event);
+    void setFullscreen(bool on);
+    void toggleFullscreen() { setFullscreen(!fullscreen_); }
+    bool fullscreen() const { return fullscreen_; }
+    bool minimized() const { return minimized_; }
+    bool focused() const { return focused_; }
+    // Size of the drawing surface in real pixels (larger than the window's points on high-DPI screens).
+    void drawableSize(int& width, int& height) const;
+    // Screen dots per inch (160 when the system does not say), for touch target sizes.
+    float displayDpi() const;
+
+    // Raised when the window loses or regains the keyboard/touch focus (the game pauses on loss).
+    Event<> focusLost;
+    Event<> focusGained;
+    // Raised as the window (and its renderer) is destroyed, so users of the renderer let go of it.
+    Event<> closing;
+
+    // Sleeps out the rest of the frame's time budget (longer while minimized); nothing when headless.
+    void pace();
+
+  private:
+    WindowSettings settings_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool fullscreen_ = false;
+    bool minimized_ = false;
+    bool focused_ = true;
+    std::uint64_t lastFrame_ = 0;
+};
+
+} // namespace engine

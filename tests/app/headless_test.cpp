@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app.h"
+
+namespace {
+std::filesystem::path tempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("umbral-app-" + std::to_string(::getpid()) + "-" + name);
+}
+} // namespace
+
+TEST(Headless, TheDemoRunsItsFramesAndWritesItsState) {
+    const auto state = tempFile("state.json");
+    app::Options o;
+    o.mode = app::Options::Mode::Headless;
+    o.content = UMBRAL_CONTENT_DIR;
+    o.scene = "demo";
+    o.frames = 600;
+    o.stateFile = state.string();
+    o.saveDir = std::filesystem::temp_directory_path().string();
+    app::App game(o);
+    ASSERT_EQ(game.run(), 0);
+    std::ifstream in(state);
+    const auto j = nlohmann::json::parse(in);
+    EXPECT_EQ(j["scene"], "demo");
+    EXPECT_EQ(j["frame"], 600);
+    std::filesystem::remove(state);
+}
+
+TEST(Headless, AMissingContentFolderOrSceneFails) {
+    app::Options o;
+    o.mode = app::Options::Mode::Headless;
+    o.frames = 1;
+    o.content = "/nonexistent/content";
+    EXPECT_EQ(app::App(o).run(), 2);
+    o.content = UMBRAL_CONTENT_DIR;
+    o.scene = "no such scene";
+    EXPECT_EQ(app::App(o).run(), 1);
+}
+
+TEST(Headless, TwoIdenticalRunsGiveByteIdenticalScreenshots) {
+    auto run = [](const std::filesystem::path& png) {
+        app::Options o;
+        o.mode = app::Options::Mode::Headless;
+        o.content = UMBRAL_CONTENT_DIR;
+        o.scene = "demo";
+        o.frames = 31;
+        o.saveDir = std::filesystem::temp_directory_path().string();
+        o.screenshots = {{png.string(), 30}};
+        EXPECT_EQ(app::App(o).run(), 0);
+        std::ifstream in(png, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto a = tempFile("a.png"), b = tempFile("b.png");
+    const std::string first = run(a), second = run(b);
+    EXPECT_GT(first.size(), 1000u);
+    EXPECT_EQ(first, second);
+    std::filesystem::remove(a);
+    std::filesystem::remove(b);
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "content_dir.h"
+#include "engine/content/validator.h"
+#include "fixture_types.h"
+
+using namespace engine;
+using test::ContentDir;
+
+namespace {
+
+struct Validation : ::testing::Test {
+    ContentDir dir;
+    TypeRegistry registry;
+    Validation() {
+        test::registerFixtureTypes(registry);
+        dir.write("project.json", R"({"scenes": ["a"]})");
+        dir.write("templates/bat.json", R"({"object": {"name": "Bat"}})");
+    }
+    std::vector<std::string> run() {
+        Content content(dir.root(), registry);
+        std::vector<std::string> out;
+        for (const auto& e : validateContent(content).errors) out.push_back(e.text());
+        return out;
+    }
+    void scene(const std::string& objects) { dir.write("scenes/a.json", R"({"objects": [)" + objects + "]}"); }
+};
+
+} // namespace
+
+TEST_F(Validation, GoodContentPasses) {
+    scene(R"({"name": "Door", "components": [{"type": "Door"}]},
+             {"name": "G", "components": [{"type": "Guard", "door": {"object": "Door"}, "spawn": "bat"}]})");
+    EXPECT_EQ(run(), std::vector<std::string>{});
+}
+
+TEST_F(Validation, EachProblemNamesFileAndField) {
+    struct Case {
+        std::string objects;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {R"({"name": "G", "components": [{"type": "Guard", "target": {"object": "Nobody"}}]})",
+         "scenes/a.json: G.Guard.target: no object at path 'Nobody' in this file"},
+        {R"({"name": "G", "components": [{"type": "Guard", "speed": "fast"}]})",
+         "scenes/a.json: G.Guard.speed: expected a number, got a string"},
+        {R"({"name": "G", "components": [{"type": "Gaurd"}]})",
+         "scenes/a.json: G.Gaurd: unknown component type 'Gaurd'"},
+        {R"({"name": "G", "components": [{"type": "Guard", "sped": 1}]})",
+         "scenes/a.json: G.Guard.sped: unknown field of Guard"},
+        {R"({"name": "G", "components": [{"type": "Guard", "mood": "Sleepy"}]})",
+         "scenes/a.json: G.Guard.mood: expected one of Mood (Calm, Angry), got \"Sleepy\""},
+        {R"({"name": "G", "components": [{"type": "Guard", "stats": {"hp": 1.5}}]})",
+         "scenes/a.json: G.Guard.stats.hp: expected a whole number, got a number"},
+        {R"({"name": "G", "children": [{"name": "H", "components": [{"type": "Guard", "waypoints": [1, "x"]}]}]})",
+         "scenes/a.json: G/H.Guard.waypoints[1]: expected a number, got a string"},
+        {R"({"name": "D", "components": [{"type": "Door"}]},
+            {"name": "G", "components": [{"type": "Guard", "onSpot": [{"object": "D", "component": "Door", "method": "Slam"}]}]})",
+         "scenes/a.json: G.Guard.onSpot[0].method: the component Door has no operation 'Slam'"},
+        {R"({"name": "D"}, {"name": "G", "components": [{"type": "Guard", "door": {"object": "D"}}]})",
+         "scenes/a.json: G.Guard.door: the object 'D' has no Door component"},
+        {R"({"name": "G", "components": [{"type": "Guard", "spawn": "../../etc/passwd"}]})",
+         "scenes/a.json: G.Guard.spawn: '../../etc/passwd' is not a valid template name"},
+        {R"({"name": "G", "components": [{"type": "Guard", "spawn": "ghost"}]})",
+         "scenes/a.json: G.Guard.spawn: the template 'ghost' (templates/ghost.json) cannot be read"},
+        {R"({"name": "G", "layer": 40})", "scenes/a.json: G.layer: expected a layer number 0 to 31 or a layer name, got 40"},
+    };
+    for (const auto& c : cases) {
+        scene(c.objects);
+        EXPECT_EQ(run(), std::vector<std::string>{c.message}) << c.objects;
+    }
+}
+
+TEST_F(Validation, SceneListAndRecordsAreChecked) {
+    dir.write("project.json", R"({"scenes": ["a", "missing"]})");
+    scene("");
+    dir.write("records/bad.json", R"({"type": "Stats", "hp": "lots"})");
+    dir.write("records/odd.json", R"({"type": "Nope"})");
+    dir.write("scenes/broken.json", "[1, 2");
+    const auto errors = run();
+    EXPECT_EQ(errors.size(), 4u);
+    auto has = [&](const std::string& m) { return std::find(errors.begin(), errors.end(), m) != errors.end(); };
+    EXPECT_TRUE(has("project.json: scenes[1]: no file scenes/missing.json"));
+    EXPECT_TRUE(has("records/bad.json: hp: expected a whole number, got a string"));
+    EXPECT_TRUE(has("records/odd.json: type: unknown record type 'Nope'"));
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& m) {
+        return m.rfind("scenes/broken.json: (top): the file is not valid JSON", 0) == 0;
+    }));
+}
