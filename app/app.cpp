@@ -1,13 +1,17 @@
 #include "app/app.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "app/registration.h"
+#include "engine/audio/audio_system.h"
 #include "engine/content/run_state.h"
 #include "engine/content/validator.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui_system.h"
 #include "engine/tween/tween.h"
@@ -68,6 +72,11 @@ int App::validate() {
     checks.push_back([this](engine::Content&, engine::ValidationReport& r) {
         for (const auto& line : artProblems_) r.errors.push_back({"", "", line});
     });
+    checks.push_back([](engine::Content& c, engine::ValidationReport& r) {
+        const auto settings = engine::inputSettingsFrom(c.settings().inputBindings,
+                                                        (c.root() / "project.json").string() + ": input");
+        for (const auto& line : engine::bindingProblems(settings)) r.errors.push_back({"", "", line});
+    });
     const auto report = engine::validateContent(*content_, checks);
     engine::log::setEcho(true);
     for (const auto& e : report.errors) std::printf("%s\n", e.text().c_str());
@@ -112,13 +121,21 @@ bool App::setUp(bool headless) {
         return false;
     }
     engine_ = std::make_unique<engine::Engine>();
+    // Input first: every other system sees the frame's keys and touches.
+    auto& input = engine_->addSystem(std::make_unique<engine::InputSystem>(engine::inputSettingsFrom(
+        settings.inputBindings, (std::filesystem::path(options_.content) / "project.json").string() + ": input")));
+    if (!setUpInput(input, headless)) return false;
+    auto& audio = engine_->addSystem(std::make_unique<engine::AudioSystem>(*engine_, engine::AudioSettings{!headless}));
+    audio.library().loadFolder(std::filesystem::path(options_.content) / "audio");
+    audio.library().synthesizeAll("sfx/"); // music is made when it first plays
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
     engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
     engine::RenderSettings rs;
     rs.referenceWidth = settings.referenceWidth;
     rs.referenceHeight = settings.referenceHeight;
     render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
-    engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
+    auto& ui = engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
+    input.pointer.add([&ui](const engine::PointerEvent& p) { ui.handlePointer(p); });
     engine_->setPhysicsDelta(settings.physicsStep);
     engine_->setSceneList(settings.scenes);
     engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });
@@ -126,10 +143,26 @@ bool App::setUp(bool headless) {
     return engine_->loadSceneNow(first);
 }
 
+bool App::setUpInput(engine::InputSystem& input, bool headless) {
+    if (!headless) {
+        input.useDevices();
+        input.sdlEvent.add([this](const SDL_Event& e) {
+            window_->handleEvent(e);
+            if (e.type == SDL_QUIT) quit_ = true;
+        });
+    }
+    if (options_.inputScript.empty()) return true;
+    auto parsed = engine::InputScript::load(options_.inputScript);
+    for (const std::string& error : parsed.errors) engine::log::error(error);
+    if (!parsed.ok()) return false;
+    input.useScript(std::move(parsed.script));
+    return true;
+}
+
 bool App::tick() {
     engine_->frame(headlessFrameDelta);
     ++frame_;
-    return true;
+    return !quit_;
 }
 
 int App::startGame() {

@@ -11,6 +11,10 @@
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 
+namespace engine {
+class InputSystem;
+}
+
 namespace app {
 
 class App {
@@ -30,6 +34,7 @@ class App {
     int startGame();
     int runHeadless();
     bool setUp(bool headless);
+    bool setUpInput(engine::InputSystem& input, bool headless);
     void loadArt();
     bool writeState() const;
     void takeScreenshots() const;
@@ -43,6 +48,7 @@ class App {
     std::unique_ptr<engine::Engine> engine_;
     engine::RenderSystem* render_ = nullptr;
     long frame_ = 0;
+    bool quit_ = false; // the window was closed
 };
 
 } // namespace app

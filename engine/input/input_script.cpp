@@ -37,10 +37,7 @@ template <class T> bool number(std::string_view text, T& out) {
 }
 
 std::string quoted(std::string_view s) {
-    std::string out(1, '\'');
-    out.append(s);
-    out.push_back('\'');
-    return out;
+    return "'" + std::string(s) + "'";
 }
 
 // Reads one line at a time, checking it against what the earlier lines left held.

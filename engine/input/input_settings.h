@@ -2,9 +2,7 @@
 // Named buttons and the keys and pad inputs bound to them. The project settings fill this; players
 // remap keys by editing the bindings there.
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,13 +20,18 @@ struct InputSettings {
     std::map<std::string, ButtonBinding, std::less<>> buttons = defaultButtons();
     // How far the left stick must lean (0..1) before it counts as a held direction.
     float stickThreshold = 0.5f;
-    // Names where the settings came from, for error messages ("content/project.json: input").
-    std::string origin = "input settings";
+    // Where the settings came from, for error messages ("content/project.json: input").
+    std::string origin = "input";
 };
 
-// Reads {"stickThreshold": 0.5, "buttons": {"Jump": {"keys": [...], "pad": [...]}, ...}}. A button
-// listed replaces that button's default bindings; the others keep theirs. Problems are logged as
-// "<origin>: <field>: <what is wrong>" and the faulty entry is skipped.
-InputSettings readInputSettings(const nlohmann::json& input, std::string_view origin);
+// The project settings' form: button name to a list of inputs, pad inputs written "pad:A"
+// ({"Jump": ["Space", "W", "pad:A"]}). A button listed replaces that button's default bindings; the
+// others keep theirs.
+InputSettings inputSettingsFrom(const std::map<std::string, std::vector<std::string>>& bindings,
+                                std::string origin);
+
+// Names in the bindings that are neither keys nor pad inputs, each as
+// "<origin>.<button>: unknown key 'Spcae' (...)".
+std::vector<std::string> bindingProblems(const InputSettings& settings);
 
 } // namespace engine

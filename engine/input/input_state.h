@@ -3,6 +3,7 @@
 // script feed it; the rest of the engine only reads it.
 #include "engine/core/math.h"
 #include "engine/input/input_names.h"
+#include "engine/ui/pointer.h" // the finger changes the UI takes
 
 #include <bitset>
 #include <map>
@@ -19,15 +20,6 @@ struct Touch {
     int fingerId = 0;
     Vec2 position{0, 0};
     TouchPhase phase = TouchPhase::Began;
-};
-
-enum class PointerPhase { Down, Move, Up };
-
-// One change of a finger, in the order it happened during the frame (for the UI).
-struct PointerEvent {
-    int fingerId = 0;
-    Vec2 position{0, 0};
-    PointerPhase phase = PointerPhase::Down;
 };
 
 class InputState {

@@ -33,28 +33,21 @@ void InputSystem::beginFrame() {
     }
     if (script_) script_->apply(frame_, state_);
     ++frame_;
+    for (const PointerEvent& p : state_.pointerEvents())
+        pointer.raise(p);
 }
 
 void InputSystem::setSettings(InputSettings settings) {
     settings_ = std::move(settings);
+    for (const std::string& problem : bindingProblems(settings_))
+        log::error(problem);
     buttons_.clear();
     for (const auto& [name, binding] : settings_.buttons) {
         Button b{name, {}, {}};
-        const std::string where = settings_.origin + ": buttons." + name;
-        for (const std::string& k : binding.keys) {
-            if (auto code = keyFromName(k))
-                b.keys.push_back(*code);
-            else
-                log::error(where + ".keys: unknown key '" + k +
-                           "' (key names are like A, Space, Left, Escape, F11)");
-        }
-        for (const std::string& p : binding.pad) {
-            if (auto input = padInputFromName(p))
-                b.pads.push_back(*input);
-            else
-                log::error(where + ".pad: unknown pad input '" + p + "' (pad inputs: " + padInputNames() +
-                           ")");
-        }
+        for (const std::string& k : binding.keys)
+            if (auto code = keyFromName(k)) b.keys.push_back(*code);
+        for (const std::string& p : binding.pad)
+            if (auto input = padInputFromName(p)) b.pads.push_back(*input);
         buttons_.push_back(std::move(b));
     }
 }
@@ -90,7 +83,10 @@ bool InputSystem::buttonIs(std::string_view name, KeyQuery keyQuery, PadQuery pa
         return std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return (state_.*keyQuery)(k); }) ||
                std::any_of(b.pads.begin(), b.pads.end(), [&](PadInput p) { return (state_.*padQuery)(p); });
     }
-    reportOnce("Input: there is no button named '" + std::string(name) + "' in " + settings_.origin);
+    std::string known;
+    for (const Button& b : buttons_)
+        known += (known.empty() ? "" : ", ") + b.name;
+    reportOnce("Input: there is no button named '" + std::string(name) + "' (the buttons are " + known + ")");
     return false;
 }
 

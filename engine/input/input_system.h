@@ -32,7 +32,7 @@ class InputSystem : public EngineSystem {
     // Frames read so far.
     long frame() const { return frame_; }
 
-    // Unknown key and pad names in the bindings are logged (once) and left out.
+    // Unknown key and pad names in the bindings are logged and left out.
     void setSettings(InputSettings settings);
     const InputSettings& settings() const { return settings_; }
 
@@ -61,6 +61,8 @@ class InputSystem : public EngineSystem {
     // Every SDL event polled, after the input state has taken it in: the window reacts to resize,
     // focus, minimize and quit through this.
     Event<const SDL_Event&> sdlEvent;
+    // Each of the frame's finger changes, once the frame's input is read (the UI takes its touches here).
+    Event<const PointerEvent&> pointer;
 
   private:
     struct Button {

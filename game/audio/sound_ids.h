@@ -2,9 +2,9 @@
 // The identifiers of every sound effect and music track. The audio manager's lists hold one entry per
 // value, at the index equal to the value; the content folder holds a sound named after each
 // (content/audio/sfx/<Name>.json, content/audio/music/<Name>.json).
+#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace game {
 
@@ -74,6 +74,59 @@ enum class MusicId : std::int32_t {
     Sigilo3 = 14,
 };
 constexpr int MusicIdCount = 15;
+
+// The enumerators' names, by value.
+inline constexpr std::array<const char*, ClipIdCount> ClipIdNames{
+    "None",
+    "MaleJump",
+    "MaleHit",
+    "MaleDeath",
+    "FemaleJump",
+    "FemaleHit",
+    "FemaleDeath",
+    "Swing",
+    "Hide",
+    "Appear",
+    "Grunt",
+    "Hit",
+    "LanceSiwng",
+    "EnemySwing",
+    "Alert",
+    "TlaxGrunt",
+    "TlaxHit",
+    "SwingRock",
+    "MoveWood",
+    "BigFlames",
+    "SmallFlames",
+    "DialogueAppear",
+    "DialogueContinue",
+    "CharacterDialogue",
+    "Spring",
+    "Wind",
+    "River",
+    "NextWave",
+    "StartGame",
+    "CloseDialogue",
+    "ChangeRoom",
+    "BlockFall",
+    "WaveClear",
+    "EndParagraph",
+    "MenuSelect",
+    "FloorCrack",
+    "FloorBreak",
+    "WaterStep",
+    "BreakObject",
+    "TrampolineBounce",
+    "Splash",
+    "EnemyDie",
+    "Menu_Cursor",
+    "Go",
+};
+inline constexpr std::array<const char*, MusicIdCount> MusicIdNames{
+    "None",        "Combate1",          "Combate2", "Combate3",    "Combate4",
+    "Dialogo1",    "HeroDown",          "Naru",     "Plataforma1", "Plataforma2",
+    "Plataforma3", "PlataformaDialogo", "Sigilo1",  "Sigilo2",     "Sigilo3",
+};
 
 // The enumerator's name ("LanceSiwng"); a value outside the list gives its number ("57").
 std::string NameOf(ClipId _clipId);

@@ -4,6 +4,6 @@ class TypeRegistry;
 }
 
 namespace game {
-// The names data uses for the shared enumerations.
+// The names data uses for the shared enumerations, and the input manager with its Call_ operations.
 void registerFoundation(engine::TypeRegistry& registry);
 } // namespace game

@@ -2,8 +2,6 @@
 #include "engine/input/input_system.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 using namespace engine;
 
 namespace {
@@ -84,7 +82,10 @@ TEST(InputSystem, UnknownNamesReadAsFalseAndAreLoggedOnce) {
     EXPECT_FALSE(in.buttonDown("Jmup"));
     EXPECT_FALSE(in.buttonPressed("Jmup"));
     EXPECT_FALSE(in.keyHeld("Spcae"));
-    EXPECT_EQ(log.count("Input: there is no button named 'Jmup' in input settings"), 1);
+    EXPECT_EQ(
+        log.count("Input: there is no button named 'Jmup' (the buttons are Attack, Jump, Pause, WalkLeft, "
+                  "WalkRight)"),
+        1);
     EXPECT_EQ(log.count("Input: there is no key named 'Spcae'"), 1);
 }
 
@@ -94,9 +95,14 @@ TEST(InputSystem, BadBindingNamesAreLoggedWithWhereTheyCameFromAndLeftOut) {
     settings.origin = "content/project.json: input";
     settings.buttons["Jump"] = {{"Spcae", "W"}, {"Triangle"}};
     Scripted s("0 key down W\n", settings);
-    EXPECT_TRUE(log.contains("content/project.json: input: buttons.Jump.keys: unknown key 'Spcae' (key names "
-                             "are like A, Space, Left, "
-                             "Escape, F11)"));
+    EXPECT_TRUE(
+        log.contains("content/project.json: input.Jump: unknown key 'Spcae' (key names are like A, Space, "
+                     "Left, Escape, F11)"));
+    EXPECT_TRUE(
+        log.contains("content/project.json: input.Jump: unknown pad input 'Triangle' (pad inputs: A, B, X, "
+                     "Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder, DPadUp, "
+                     "DPadDown, DPadLeft, DPadRight, LeftStickLeft, LeftStickRight, LeftStickUp, "
+                     "LeftStickDown)"));
     EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_TRUE(s.next().buttonPressed("Jump"));
 }
@@ -111,41 +117,25 @@ TEST(InputSystem, TouchCountAndFirstTouchPhase) {
     EXPECT_EQ(s.next().touchCount(), 0);
 }
 
-TEST(InputSettingsJson, ListedButtonsReplaceDefaultsAndTheRestStay) {
-    auto j = nlohmann::json::parse(
-        R"({"stickThreshold": 0.3, "buttons": {"Jump": {"keys": ["J"], "pad": ["B"]}}})");
-    InputSettings s = readInputSettings(j, "project.json: input");
-    EXPECT_FLOAT_EQ(s.stickThreshold, 0.3f);
-    EXPECT_EQ(s.buttons["Jump"].keys, std::vector<std::string>{"J"});
-    EXPECT_EQ(s.buttons["Attack"].keys, std::vector<std::string>{"K"});
-    EXPECT_EQ(s.origin, "project.json: input");
+TEST(InputSystem, EachFingerChangeIsHandedOnOnceTheFrameIsRead) {
+    Scripted s("0 touch down 0 0.5 0.5\n0 touch down 1 0.1 0.9\n1 touch up 0\n");
+    std::vector<std::string> seen;
+    s.input.pointer.add([&](const PointerEvent& p) {
+        seen.push_back(std::to_string(s.input.frame()) + ":" + std::to_string(p.fingerId) +
+                       (p.phase == PointerPhase::Down ? "down"
+                        : p.phase == PointerPhase::Up ? "up"
+                                                      : "move"));
+    });
+    s.next();
+    s.next();
+    s.next();
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:0down", "1:1down", "2:0up"}));
 }
 
-TEST(InputSettingsJson, ProblemsNameTheField) {
-    struct Case {
-        const char* json;
-        const char* error;
-    };
-    for (const Case& c : {
-             Case{R"([1])", "p.json: input: must be an object with \"buttons\" and \"stickThreshold\""},
-             Case{R"({"stickThreshold": 2})",
-                  "p.json: input: stickThreshold: must be a number between 0 and 1"},
-             Case{R"({"buttons": []})", "p.json: input: buttons: must map button names to their bindings"},
-             Case{R"({"buttons": {"Jump": "Space"}})",
-                  "p.json: input: buttons.Jump: must be an object with \"keys\" and \"pad\" lists"},
-             Case{R"({"buttons": {"Jump": {"keys": "Space"}}})",
-                  "p.json: input: buttons.Jump.keys: must be a list of names"},
-             Case{R"({"buttons": {"Jump": {"keys": ["Space", 3]}}})",
-                  "p.json: input: buttons.Jump.keys[1]: must be a name in quotes"},
-             Case{R"({"buttons": {"Jump": {"key": ["Space"]}}})",
-                  "p.json: input: buttons.Jump.key: unknown field (expected \"keys\" or \"pad\")"},
-             Case{R"({"button": {}})",
-                  "p.json: input: button: unknown field (expected \"buttons\" or \"stickThreshold\")"},
-         }) {
-        LogCapture log;
-        InputSettings s = readInputSettings(nlohmann::json::parse(c.json), "p.json: input");
-        EXPECT_TRUE(log.contains(c.error))
-            << c.json << (log.lines().empty() ? "" : " -> " + log.lines()[0].text);
-        EXPECT_EQ(s.buttons["Jump"].keys, (std::vector<std::string>{"Space", "W", "Up"})) << c.json;
-    }
+TEST(InputSettings, ProjectBindingsReplaceTheButtonsTheyListAndTellPadInputsByTheirPrefix) {
+    InputSettings s = inputSettingsFrom({{"Jump", {"J", "pad:B", "Left Shift"}}}, "project.json: input");
+    EXPECT_EQ(s.buttons["Jump"].keys, (std::vector<std::string>{"J", "Left Shift"}));
+    EXPECT_EQ(s.buttons["Jump"].pad, std::vector<std::string>{"B"});
+    EXPECT_EQ(s.buttons["Attack"].keys, std::vector<std::string>{"K"});
+    EXPECT_EQ(s.origin, "project.json: input");
 }

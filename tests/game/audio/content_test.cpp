@@ -1,7 +1,11 @@
 // Every effect and track the game can ask for exists in the content folder and sounds like something.
 #include "engine/audio/sound_library.h"
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
+#include "game/audio/register_audio.h"
+#include "game/audio/sound_check.h"
 #include "game/audio/sound_ids.h"
+#include "tests/engine/content/content_dir.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,4 +94,45 @@ TEST_F(Shipped, JumpsRiseAndDeathsFall) {
         EXPECT_GT(pitch(*s, 0, 0.1), 1.5 * pitch(*s, 0.5, 0.6)) << death;
     }
     EXPECT_LT(pitch(*library().get("sfx/MaleJump"), 0, 0.1), pitch(*library().get("sfx/FemaleJump"), 0, 0.1));
+}
+
+TEST(SoundContentCheck, ReportsBrokenAndMissingSoundFiles) {
+    test::ContentDir dir;
+    dir.write("project.json", R"({"scenes": ["a"]})");
+    dir.write("audio/sfx/Hit.json", R"({"layers": [{"wave": "sqare"}]})");
+    dir.write("audio/music/Naru.json",
+              R"({"instruments": {"a": {}}, "channels": [{"instrument": "a", "notes": ["C4"]}]})");
+    engine::TypeRegistry registry;
+    engine::Content content(dir.root(), registry);
+    engine::ValidationReport report;
+    game::soundContentCheck()(content, report);
+    std::vector<std::string> lines;
+    for (const auto& e : report.errors)
+        lines.push_back(e.text());
+    const std::string audio = (dir.root() / "audio").string();
+    auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has(
+        audio + "/sfx/Hit.json: layers[0].wave: unknown waveform \"sqare\" (expected square, triangle, saw, "
+                "sine or noise)"));
+    EXPECT_TRUE(has(audio + "/sfx/MaleJump.json: missing: the effect MaleJump has no sound"));
+    EXPECT_TRUE(has(audio + "/music/Sigilo1.json: missing: the music track Sigilo1 has no sound"));
+    EXPECT_FALSE(has(audio + "/sfx/Hit.json: missing: the effect Hit has no sound"));
+    EXPECT_FALSE(has(audio + "/music/Naru.json: missing: the music track Naru has no sound"));
+    EXPECT_EQ(lines.size(), std::size_t(1 + 42 + 13));
+}
+
+TEST(SoundIdentifiers, DataNamesThemAsTheEnumerationsSpellThem) {
+    engine::TypeRegistry registry;
+    game::registerAudio(registry);
+    const engine::EnumInfo* clips = registry.findEnum(typeid(ClipId));
+    const engine::EnumInfo* tracks = registry.findEnum(typeid(MusicId));
+    ASSERT_TRUE(clips && tracks);
+    EXPECT_EQ(clips->values.size(), std::size_t(game::ClipIdCount));
+    EXPECT_EQ(clips->parse("LanceSiwng"), 12);
+    EXPECT_EQ(clips->parse("Menu_Cursor"), 42);
+    EXPECT_EQ(tracks->values.size(), std::size_t(game::MusicIdCount));
+    EXPECT_EQ(tracks->parse("PlataformaDialogo"), 11);
+    EXPECT_FALSE(clips->parse("LanceSwing"));
 }
