@@ -2,15 +2,27 @@
 
 #include "app/demo/demo_components.h"
 #include "engine/content/registry.h"
+#include "game/dialogue/register_dialogue.h"
+#include "game/flow/level_checks.h"
+#include "game/flow/register_flow.h"
+#include "game/flow/register_levels.h"
+#include "game/flow/timer_checks.h"
 #include "game/foundation/register_foundation.h"
+#include "game/waves/register_waves.h"
 
 namespace app {
 
 void registerAllTypes(engine::TypeRegistry& registry) {
     game::registerFoundation(registry);
+    game::registerWaves(registry);
+    game::registerDialogue(registry);
+    game::registerLevels(registry);
+    game::registerFlow(registry);
     demo::registerDemo(registry);
 }
 
-std::vector<engine::ContentCheck> gameContentChecks() { return {}; }
+std::vector<engine::ContentCheck> gameContentChecks() {
+    return {game::checkLevelData, game::checkLevelScenes, game::checkTypedPasswords};
+}
 
 } // namespace app
