@@ -33,14 +33,14 @@ const Level* LevelData::GetLevelBySceneName(const std::string& _sceneName) const
     return findByScene(levels, _sceneName);
 }
 
-void LevelData::Debug_SearchRooms() const {
+bool LevelData::Debug_SearchRooms() const {
     std::vector<const Level*> searched;
     if (searchInLevelIndex) {
         if (levelIndexToSearch < 0 || levelIndexToSearch >= static_cast<int>(levels.size())) {
             engine::log::error("levelIndexToSearch " + std::to_string(levelIndexToSearch) +
                                " is not the index of a level (there are " + std::to_string(levels.size()) +
                                ")");
-            return;
+            return false;
         }
         searched.push_back(&levels[levelIndexToSearch]);
     } else {
@@ -66,6 +66,7 @@ void LevelData::Debug_SearchRooms() const {
         }
     }
     if (!found) engine::log::message("No rooms found under those criteria");
+    return true;
 }
 
 } // namespace game

@@ -24,8 +24,9 @@ struct LevelData {
     // The first level of that scene, by exact (case-sensitive) name; null when there is none.
     Level* GetLevelBySceneName(const std::string& _sceneName);
     const Level* GetLevelBySceneName(const std::string& _sceneName) const;
-    // Logs every room that matches the search settings, or that none did.
-    void Debug_SearchRooms() const;
+    // Logs every room that matches the search settings, or that none did; false (after logging it) when
+    // levelIndexToSearch is used and is not the index of a level.
+    bool Debug_SearchRooms() const;
 };
 
 } // namespace game

@@ -3,18 +3,22 @@
 namespace game {
 namespace {
 
-void collect(const engine::Json& objects, const std::string& parentPath, const std::string& type,
-             std::vector<ComponentInFile>& out) {
+void collect(const engine::Json& objects, const std::string& parentPath, const std::string& pointer,
+             const std::string& type, std::vector<ComponentInFile>& out) {
     if (!objects.is_array()) return;
-    for (const auto& o : objects) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const engine::Json& o = objects[i];
+        const std::string at = pointer + "/" + std::to_string(i);
         if (!o.is_object()) continue;
         const std::string name =
             o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "Object";
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         if (o.contains("components") && o["components"].is_array())
-            for (const auto& c : o["components"])
-                if (c.is_object() && c.contains("type") && c["type"] == type) out.push_back({path, &c});
-        if (o.contains("children")) collect(o["children"], path, type, out);
+            for (std::size_t k = 0; k < o["components"].size(); ++k)
+                if (const engine::Json& c = o["components"][k];
+                    c.is_object() && c.contains("type") && c["type"] == type)
+                    out.push_back({path, at + "/components/" + std::to_string(k), &c});
+        if (o.contains("children")) collect(o["children"], path, at + "/children", type, out);
     }
 }
 
@@ -26,7 +30,7 @@ std::string ComponentInFile::path() const {
 
 std::vector<ComponentInFile> componentsInScene(const engine::Json& scene, const std::string& type) {
     std::vector<ComponentInFile> out;
-    if (scene.is_object() && scene.contains("objects")) collect(scene["objects"], "", type, out);
+    if (scene.is_object() && scene.contains("objects")) collect(scene["objects"], "", "/objects", type, out);
     return out;
 }
 

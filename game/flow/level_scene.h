@@ -22,6 +22,7 @@ inline constexpr const char* defaultLevelDataName = "levels";
 
 struct ComponentInFile {
     std::string objectPath; // "Level/Flow", as the loader names objects in its messages
+    std::string pointer; // "/objects/0/children/1/components/0": the same place in another parse of the file
     const engine::Json* json = nullptr;
     // "Level/Flow.FlowController", the start of a field's path in messages.
     std::string path() const;

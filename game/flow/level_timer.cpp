@@ -67,14 +67,16 @@ void LevelTimer::SaveClearedLevel() {
     SaveLoadManager::SaveLevelTime(scene, timeElapsed);
 }
 
-void LevelTimer::DeleteTimesForThisLevel(const std::string& _sceneName) {
-    if (clearPassword == clearPasswordSetting) {
+bool LevelTimer::DeleteTimesForThisLevel(const std::string& _sceneName) {
+    const bool right = clearPassword == clearPasswordSetting;
+    if (right) {
         SaveLoadManager::DeleteTimesForLevel(_sceneName);
         engine::log::message("Times deleted for " + _sceneName);
     } else {
         engine::log::message("Wrong password. Did you really mean to clear this level's times?");
     }
     clearPassword.clear();
+    return right;
 }
 
 void LevelTimer::TestSaveClearedLevel(const std::string& _sceneName) const {

@@ -36,7 +36,8 @@ class LevelTimer : public engine::Component {
     void SaveClearedLevel();
 
     // Designer commands on the level of that scene (umbral tool ...).
-    void DeleteTimesForThisLevel(const std::string& _sceneName);
+    // True when the typed password was right and the times are gone.
+    bool DeleteTimesForThisLevel(const std::string& _sceneName);
     void TestSaveClearedLevel(const std::string& _sceneName) const;
 
     // What the hours, minutes and seconds labels show (rewritten at the end of every frame while running).

@@ -95,13 +95,13 @@ TEST_F(Clock, AWrongPasswordDeletesNoTimes) {
     store.setFloat("tutorial_time[0]", 80);
     engine::LogCapture log;
     timer->clearPassword = "R7QWZ3";
-    timer->DeleteTimesForThisLevel("tutorial");
+    EXPECT_FALSE(timer->DeleteTimesForThisLevel("tutorial"));
     EXPECT_TRUE(store.hasKey("tutorial_time[0]"));
     EXPECT_TRUE(timer->clearPassword.empty());
     EXPECT_TRUE(log.contains("Wrong password. Did you really mean to clear this level's times?"));
 
     timer->clearPassword = "r7qwz3";
-    timer->DeleteTimesForThisLevel("tutorial");
+    EXPECT_TRUE(timer->DeleteTimesForThisLevel("tutorial"));
     EXPECT_FALSE(store.hasKey("tutorial_time[0]"));
     EXPECT_TRUE(timer->clearPassword.empty());
     EXPECT_TRUE(log.contains("Times deleted for tutorial"));
