@@ -1,3 +1,4 @@
+#include "engine/content/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
@@ -76,6 +77,11 @@ TEST_F(Clock, CountsScaledTimeAtTheEndOfEveryFrameUnlessPaused) {
     EXPECT_EQ(shown(), (std::array<std::string, 3>{"00", "00", "03"}));
     EXPECT_EQ(log.count("Me woa pausar"), 1);
     EXPECT_EQ(log.count("Me woa despausar"), 1);
+
+    engine::Json state;
+    engine::runStateWriters().raise(state); // what `umbral --headless --state FILE` writes
+    EXPECT_EQ(state["levelTimer"]["timeElapsed"], 3.0);
+    EXPECT_EQ(state["levelTimer"]["labels"], engine::Json::array({"00", "00", "03"}));
 }
 
 TEST_F(Clock, ClearingTheLevelStopsTheClockAndStoresItsTime) {
