@@ -5,7 +5,13 @@
 #include "engine/content/registry.h"
 #include "engine/render/register_render.h"
 #include "engine/ui/register_ui.h"
+#include "game/dialogue/register_dialogue.h"
+#include "game/flow/level_checks.h"
+#include "game/flow/register_flow.h"
+#include "game/flow/register_levels.h"
+#include "game/flow/timer_checks.h"
 #include "game/foundation/register_foundation.h"
+#include "game/waves/register_waves.h"
 
 namespace app {
 
@@ -14,9 +20,15 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     engine::registerUi(registry);
     engine::registerAnim(registry);
     game::registerFoundation(registry);
+    game::registerWaves(registry);
+    game::registerDialogue(registry);
+    game::registerLevels(registry);
+    game::registerFlow(registry);
     demo::registerDemo(registry);
 }
 
-std::vector<engine::ContentCheck> gameContentChecks() { return {}; }
+std::vector<engine::ContentCheck> gameContentChecks() {
+    return {game::checkLevelData, game::checkLevelScenes, game::checkTypedPasswords};
+}
 
 } // namespace app
