@@ -3,6 +3,7 @@
 #include "app/demo/demo_components.h"
 #include "engine/anim/register_anim.h"
 #include "engine/content/registry.h"
+#include "engine/media/register_media.h"
 #include "engine/render/register_render.h"
 #include "engine/ui/register_ui.h"
 #include "game/dialogue/register_dialogue.h"
@@ -19,6 +20,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     engine::registerRender(registry);
     engine::registerUi(registry);
     engine::registerAnim(registry);
+    engine::registerMedia(registry);
     game::registerFoundation(registry);
     game::registerWaves(registry);
     game::registerDialogue(registry);
