@@ -1,8 +1,9 @@
 #pragma once
 // The base of the 2D colliders. A collider belongs to the nearest body at or above its object (one
 // compound body, placed and scaled by its object's transform). With no body above it, it moves with
-// its own transform: it rests as a static collider until its transform first changes, and from then
-// on is driven as a kinematic one, moved to its transform before every step.
+// its own transform: it is static (sharing one static body with the rest of the level) until its
+// transform first changes, and from then on is driven as a kinematic body of its own, moved to its
+// transform before every step.
 //
 // The layer of a collider is its object's layer. Switching a collider off (or deactivating or
 // destroying its object) forgets its contacts without reporting an end, on either side; switching
@@ -60,11 +61,11 @@ class Collider2D : public Collider {
     friend class World2D;
 
     World2D* world_ = nullptr;
-    Rigidbody2D* body_ = nullptr; // the body it was built on
-    b2Body* ownBody_ = nullptr;   // its own static or kinematic body, when no body is above it
+    Rigidbody2D* body_ = nullptr; // the body it belongs to, if any
+    b2Body* host_ = nullptr;      // where its fixtures are: its body's, the shared static one, or its own
     std::vector<b2Fixture*> fixtures_;
     bool pending_ = false; // waiting to be attached and built
-    bool driven_ = false;  // its own body has moved with the transform, so it is kinematic
+    bool driven_ = false;  // it has moved with its transform, so it has a kinematic body of its own
     // What the fixtures were built from.
     bool builtTrigger_ = false;
     float builtFriction_ = 0, builtBounciness_ = 0;

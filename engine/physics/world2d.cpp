@@ -43,6 +43,11 @@ World2D::World2D(const PhysicsSettings& settings) : settings_(settings), world_(
     world_.SetContactFilter(this);
     // The game decides when bodies sleep; Box2D's own sleep would also stop contacts updating.
     world_.SetAllowSleeping(false);
+    // Collision is discrete: the game's bodies never cross a tile in one step, and sweeping every
+    // body against the level would cost a tenth of the step.
+    world_.SetContinuousPhysics(false);
+    b2BodyDef level;
+    level_ = world_.CreateBody(&level);
 }
 
 World2D::~World2D() {
@@ -50,7 +55,7 @@ World2D::~World2D() {
     for (Collider2D* c : colliders_) {
         c->world_ = nullptr;
         c->body_ = nullptr;
-        c->ownBody_ = nullptr;
+        c->host_ = nullptr;
         c->fixtures_.clear();
     }
     for (Rigidbody2D* rb : bodies_) {
@@ -104,6 +109,7 @@ void World2D::removeBody(Rigidbody2D& rb) {
     for (Collider2D* c : rb.colliders_) {
         c->fixtures_.clear(); // destroyed with the body
         c->body_ = nullptr;
+        c->host_ = nullptr;
         markPending(*c);
     }
     rb.colliders_.clear();
@@ -152,21 +158,25 @@ void World2D::flush() {
 void World2D::attach(Collider2D& c) {
     Rigidbody2D* rb = nearestBody(c.gameObject());
     const GameObject& frame = rb ? rb->gameObject() : c.gameObject();
-    b2Body* body = nullptr;
+    const Vec2 origin = position2(frame.transform());
+    const float angle = glm::radians(frame.transform().rotation());
     if (rb) {
-        body = rb->body_;
+        c.host_ = rb->body_;
         rb->colliders_.push_back(&c);
-    } else {
-        const Transform& t = c.transform();
+        createFixtures(c, *c.host_, origin, angle);
+    } else if (c.driven_) {
         b2BodyDef def;
-        def.type = c.driven_ ? b2_kinematicBody : b2_staticBody;
-        def.position = toB2(position2(t));
-        def.angle = glm::radians(t.rotation());
+        def.type = b2_kinematicBody;
+        def.position = toB2(origin);
+        def.angle = angle;
         def.allowSleep = false;
-        body = c.ownBody_ = world_.CreateBody(&def);
+        c.host_ = world_.CreateBody(&def);
+        createFixtures(c, *c.host_, origin, angle);
+    } else {
+        c.host_ = level_;
+        createFixtures(c, *level_, {0, 0}, 0);
     }
     c.body_ = rb;
-    createFixtures(c, *body, frame);
     c.rememberShape();
     c.builtTrigger_ = c.isTrigger;
     c.builtFriction_ = c.friction;
@@ -177,31 +187,32 @@ void World2D::attach(Collider2D& c) {
     c.seenVersion_ = c.transform().worldVersion();
     if (rb) {
         rb->applyMass();
-        body->SetAwake(true);
+        c.host_->SetAwake(true);
     }
 }
 
 void World2D::detach(Collider2D& c) {
-    if (c.ownBody_) {
-        world_.DestroyBody(c.ownBody_);
-        c.ownBody_ = nullptr;
-    } else if (Rigidbody2D* rb = c.body_) {
+    if (c.body_) {
         for (b2Fixture* f : c.fixtures_)
-            rb->body_->DestroyFixture(f);
-        std::erase(rb->colliders_, &c);
-        rb->applyMass();
-        rb->body_->SetAwake(true);
+            c.host_->DestroyFixture(f);
+        std::erase(c.body_->colliders_, &c);
+        c.body_->applyMass();
+        c.host_->SetAwake(true);
+    } else if (c.host_ == level_) {
+        for (b2Fixture* f : c.fixtures_)
+            level_->DestroyFixture(f);
+    } else if (c.host_) {
+        world_.DestroyBody(c.host_);
     }
     c.fixtures_.clear();
     c.body_ = nullptr;
+    c.host_ = nullptr;
 }
 
-void World2D::createFixtures(Collider2D& c, b2Body& body, const GameObject& frame) {
-    // The outline in the frame's space: the collider's own transform, seen from its body.
+void World2D::createFixtures(Collider2D& c, b2Body& host, Vec2 origin, float angle) {
+    // The outline as the collider's own transform places it, seen from the frame.
     const Transform& own = c.transform();
-    const Vec2 origin = position2(frame.transform());
-    const float turn = -glm::radians(frame.transform().rotation());
-    const float cs = std::cos(turn), sn = std::sin(turn);
+    const float cs = std::cos(-angle), sn = std::sin(-angle);
     std::vector<Vec2> outline = c.outline();
     for (Vec2& p : outline) {
         const Vec2 d = Vec2(own.transformPoint(Vec3(p, 0))) - origin;
@@ -230,7 +241,7 @@ void World2D::createFixtures(Collider2D& c, b2Body& body, const GameObject& fram
         def.friction = std::max(0.f, c.friction);
         def.restitution = std::max(0.f, c.bounciness);
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-        c.fixtures_.push_back(body.CreateFixture(&def));
+        c.fixtures_.push_back(host.CreateFixture(&def));
     }
 }
 
@@ -272,18 +283,18 @@ void World2D::syncColliders() {
                       chainVersion(c.gameObject(), frame) != c.builtChain_ ||
                       frame.transform().lossyScale() != c.builtScale_;
         }
+        const bool ownHost = !c.body_ && c.host_;
+        if (moved && ownHost && c.host_ == level_) {
+            c.driven_ = true; // from now on it has a kinematic body of its own
+            rebuild = true;
+        }
         if (rebuild) {
-            if (c.ownBody_ && moved) c.driven_ = true;
             detach(c);
             attach(c);
-        } else if (moved && c.ownBody_) {
-            if (c.ownBody_->GetType() == b2_staticBody) {
-                c.ownBody_->SetType(b2_kinematicBody);
-                c.driven_ = true;
-            }
+        } else if (moved && ownHost) {
             const Transform& t = c.transform();
-            c.ownBody_->SetTransform(toB2(position2(t)), glm::radians(t.rotation()));
-            c.ownBody_->SetAwake(true);
+            c.host_->SetTransform(toB2(position2(t)), glm::radians(t.rotation()));
+            c.host_->SetAwake(true);
         }
     }
 }

@@ -75,13 +75,17 @@ class World2D : private b2ContactFilter {
     void markPending(Collider2D& c);
     void attach(Collider2D& c);
     void detach(Collider2D& c);
-    void createFixtures(Collider2D& c, b2Body& body, const GameObject& frame);
+    // Builds the collider's pieces on host, in the space of a frame placed at origin, turned by angle.
+    void createFixtures(Collider2D& c, b2Body& host, Vec2 origin, float angle);
+    // The middle of everything a collider's pieces cover, as placed now.
+    static Vec2 fixtureCentre(const Collider2D& c);
     void syncBodies();
     void syncColliders();
     void applyEffectors();
 
     const PhysicsSettings& settings_;
     b2World world_;
+    b2Body* level_ = nullptr; // holds every collider that has never moved and has no body
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> pending_;

@@ -21,15 +21,6 @@ const Color triggerColor{0.3f, 1.f, 0.4f};
 const Color rayHitColor{1.f, 0.3f, 0.3f};
 const Color rayMissColor{1.f, 1.f, 1.f, 0.5f};
 
-// The middle of everything a collider's fixtures cover, as placed after the step.
-Vec2 fixtureCentre(const b2Fixture& first) {
-    b2AABB box = first.GetAABB(0);
-    const Collider2D& owner = colliderOf(first);
-    for (const b2Fixture* f = first.GetBody()->GetFixtureList(); f; f = f->GetNext())
-        if (&colliderOf(*f) == &owner) box.Combine(f->GetAABB(0));
-    return toVec(box.GetCenter());
-}
-
 // The closest fixture along a ray, or one that holds the ray's origin.
 struct ClosestHit {
     const b2BroadPhase& broadPhase;
@@ -59,6 +50,13 @@ struct ClosestHit {
 
 } // namespace
 
+Vec2 World2D::fixtureCentre(const Collider2D& c) {
+    b2AABB box = c.fixtures_.front()->GetAABB(0);
+    for (const b2Fixture* f : c.fixtures_)
+        box.Combine(f->GetAABB(0));
+    return toVec(box.GetCenter());
+}
+
 void World2D::finishStep(std::vector<TouchingPair>& touching) {
     for (Rigidbody2D* rb : bodies_)
         if (rb->body_->GetType() != b2_staticBody && rb->body_->IsAwake()) rb->writePose();
@@ -70,8 +68,8 @@ void World2D::finishStep(std::vector<TouchingPair>& touching) {
         TouchingPair p = TouchingPair::between(colliderOf(fa), colliderOf(fb));
         const bool swapped = p.a != &colliderOf(fa);
         if (p.trigger) {
-            p.centreA = fixtureCentre(swapped ? fb : fa);
-            p.centreB = fixtureCentre(swapped ? fa : fb);
+            p.centreA = fixtureCentre(*static_cast<Collider2D*>(p.a));
+            p.centreB = fixtureCentre(*static_cast<Collider2D*>(p.b));
         } else {
             b2WorldManifold m;
             contact->GetWorldManifold(&m);
