@@ -251,7 +251,8 @@ void World2D::prepareStep() {
     flush();
     syncBodies();
     syncColliders();
-    // Teleports and refilters move proxies; pair them now so their contacts update in this step.
+    // Box2D pairs new fixtures and teleports at the start of its step, but layer and type changes
+    // only at its end: pair them now so that their contacts update in this step too.
     const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();
     applyEffectors();
 }

@@ -55,6 +55,20 @@ TEST(Layers, AChangeAtRunTimeFiltersThePairsAgain) {
     EXPECT_LT(at(body).y, 0.0f);
 }
 
+TEST(Layers, APairThatStartsCollidingTouchesInTheNextStep) {
+    Scene s(gameLayers());
+    s.box("Ground", {0, 0}, {20, 1}, ground);
+    GameObject& body = s.body("Body", {0, 0.6f}, {1, 1}, enemy); // inside the ground, passing through
+    rb(body).gravityScale = 0;
+    ContactLog& log = listen(body);
+    s.steps(2);
+
+    body.setLayer(playerShown);
+    s.steps(1);
+
+    EXPECT_EQ(log.changes(), std::vector<std::string>{"contact begin Ground"});
+}
+
 TEST(Layers, HiddenPlayerStaysOnTheFloorAndLeavesTheSightRays) {
     Scene s(gameLayers());
     s.box("Floor", {0, 0}, {20, 1}, ground);
