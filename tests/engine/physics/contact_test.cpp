@@ -211,6 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
         MeddleCase{"DestroySelfAtOnce",
                    [](Scene& s, GameObject& self, GameObject&) { s.engine.destroyNow(self); }, Lines{},
                    Lines{}, Lines{}, false},
+        MeddleCase{"ResetOthersCollider",
+                   [](Scene&, GameObject&, GameObject& o) {
+                       auto* box = o.getComponent<BoxCollider2D>();
+                       box->setEnabled(false);
+                       box->setEnabled(true);
+                   },
+                   Lines{"trigger begin B", "trigger begin A"}, Lines{"trigger begin Zone"},
+                   Lines{"trigger begin Zone"}},
         MeddleCase{"CreateAZone",
                    [](Scene& s, GameObject&, GameObject&) {
                        listen(s.box("Extra", {0, 0}, {4, 4}, 0, true));
