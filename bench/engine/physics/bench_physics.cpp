@@ -6,17 +6,18 @@
 #include "engine/physics/rigidbody2d.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 
 using namespace engine;
 
 namespace {
 
-constexpr int ground = 8, actors = 12;
+constexpr int ground = 8, player = 10, actors = 12;
 constexpr float step = 0.02f;
 
-// Walks back and forth, jumps now and then, and casts five rays per step: three ground probes
-// under its box and two sight rays ahead.
+// Walks back and forth, jumps now and then, and casts five rays per step as an enemy does: three
+// ground probes under its box, a sight ray looking for the player and a wall ray ahead.
 class Walker : public Component {
   public:
     bool castRays = true;
@@ -27,15 +28,15 @@ class Walker : public Component {
         PhysicsSystem& physics = PhysicsSystem::of(engine());
         const Vec2 p = body.position();
         const float dir = (phase / 100) % 2 == 0 ? 1.f : -1.f;
-        bool grounded = false;
         if (castRays) {
             for (float dx : {0.f, -0.5f, 0.5f})
-                grounded |= physics.raycast(p + Vec2(dx, -0.5f), {0, -1}, 0.1f, layerBit(ground)).has_value();
-            physics.raycast(p, {dir, 0.2f}, 8, allLayers);
-            physics.raycast(p, {dir, -0.2f}, 8, allLayers);
+                physics.raycast(p + Vec2(dx, -0.5f), {0, -1}, 0.1f, layerBit(ground));
+            physics.raycast(p, {dir, 0.2f}, 8, layerBit(player));
+            physics.raycast(p, {dir, 0}, 2, layerBit(ground));
         }
         body.setPosition(p + Vec2(dir * 3 * step, 0));
-        if (grounded && phase % 75 == 0) body.addImpulse({0, 6});
+        // Jumps only from rest, so that the room moves the same with or without the rays.
+        if (phase % 75 == 0 && std::abs(body.velocity().y) < 0.01f) body.addImpulse({0, 6});
         ++phase;
     }
 };
