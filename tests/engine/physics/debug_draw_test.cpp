@@ -50,11 +50,11 @@ TEST(DebugDrawing, ShowsASleepingBodyInItsOwnColour) {
     overlay.enabled = true;
     GameObject& crate = s.body("Crate", {0, 0});
     s.engine.frame(step);
-    const Color awake = overlay.lines().front().color;
+    const Color moving = overlay.lines().front().color;
     overlay.clear();
 
     rb(crate).sleep();
     s.engine.frame(step);
 
-    EXPECT_NE(overlay.lines().front().color, awake);
+    EXPECT_NE(overlay.lines().front().color, moving);
 }
