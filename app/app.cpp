@@ -15,6 +15,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui_system.h"
 #include "engine/tween/tween.h"
+#include "tools/designer/tools.h"
 
 #ifndef UMBRAL_CONTENT_DIR
 #define UMBRAL_CONTENT_DIR "content"
@@ -44,6 +45,7 @@ int App::run() {
         return 0;
     }
     if (options_.mode == Mode::DumpSave) return dumpSave();
+    if (options_.mode == Mode::Tool) return designer::runTool(options_.toolArgs, registry_, options_.content);
     if (!std::filesystem::is_directory(options_.content))
         return usageError("umbral: the content folder '" + options_.content + "' cannot be read");
     content_ = std::make_unique<engine::Content>(options_.content, registry_);

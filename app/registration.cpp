@@ -4,11 +4,18 @@
 #include "engine/anim/register_anim.h"
 #include "engine/audio/register_audio.h"
 #include "engine/content/registry.h"
+#include "engine/media/register_media.h"
 #include "engine/render/register_render.h"
 #include "engine/ui/register_ui.h"
 #include "game/audio/register_audio.h"
 #include "game/audio/sound_check.h"
+#include "game/dialogue/register_dialogue.h"
+#include "game/flow/level_checks.h"
+#include "game/flow/register_flow.h"
+#include "game/flow/register_levels.h"
+#include "game/flow/timer_checks.h"
 #include "game/foundation/register_foundation.h"
+#include "game/waves/register_waves.h"
 
 namespace app {
 
@@ -16,12 +23,19 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     engine::registerRender(registry);
     engine::registerUi(registry);
     engine::registerAnim(registry);
+    engine::registerMedia(registry);
     engine::registerAudio(registry);
     game::registerFoundation(registry);
     game::registerAudio(registry);
+    game::registerWaves(registry);
+    game::registerDialogue(registry);
+    game::registerLevels(registry);
+    game::registerFlow(registry);
     demo::registerDemo(registry);
 }
 
-std::vector<engine::ContentCheck> gameContentChecks() { return {game::soundContentCheck()}; }
+std::vector<engine::ContentCheck> gameContentChecks() {
+    return {game::checkLevelData, game::checkLevelScenes, game::checkTypedPasswords, game::soundContentCheck()};
+}
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/references.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ struct AnimEvent {
 
 struct AnimClip {
     std::string name;
-    std::vector<std::string> frames; // sprite names
+    std::vector<Sprite> frames; // named in data by art name ("player/female/walk/0")
     float frameRate = 12;
     bool loop = true;
     std::vector<AnimEvent> events;

@@ -1,6 +1,8 @@
 #include "engine/anim/register_anim.h"
 
 #include "engine/anim/anim_codecs.h"
+#include "engine/anim/animator.h"
+#include "engine/render/render_codecs.h"
 
 namespace engine {
 
@@ -30,6 +32,11 @@ void FieldCodec<AnimEvent>::read(const Json& j, AnimEvent& out, LoadContext& ctx
 }
 
 void registerAnim(TypeRegistry& registry) {
+    registry.component<Animator>("Animator")
+        .field("controller", &Animator::controller)
+        .field("overrideController", &Animator::overrideController)
+        .field("spriteRenderer", &Animator::spriteRenderer)
+        .field("speed", &Animator::speed);
     registry.record<AnimClip>("AnimClip")
         .field("name", &AnimClip::name)
         .field("frames", &AnimClip::frames)

@@ -10,7 +10,7 @@ namespace {
 AnimClip clip(std::string name, int frames, bool loop = true) {
     AnimClip c;
     c.name = std::move(name);
-    for (int i = 0; i < frames; ++i) c.frames.push_back(c.name + std::to_string(i));
+    for (int i = 0; i < frames; ++i) c.frames.push_back({.name = c.name + std::to_string(i)});
     c.frameRate = 10;
     c.loop = loop;
     return c;
@@ -95,11 +95,11 @@ TEST(AnimStateMachine, AnOverrideSwapKeepsTheStateAndItsTime) {
     for (int i = 0; i < 10; ++i) m.update(dt, {});
     const float t = m.normalizedTime();
     AnimatorOverride sword{{}, {clip("walk", 6)}};
-    sword.clips[0].frames[0] = "sword-walk0";
+    sword.clips[0].frames[0].name = "sword-walk0";
     m.setController(applyOverride(*base, sword));
     EXPECT_EQ(m.stateName(), "Walk");
     EXPECT_FLOAT_EQ(m.normalizedTime(), t);
-    EXPECT_EQ(m.clip()->frames[0], "sword-walk0");
+    EXPECT_EQ(m.clip()->frames[0].name, "sword-walk0");
 }
 
 TEST(AnimStateMachine, PlayStartsAStateFromItsBeginningAndResetReturnsToEntry) {

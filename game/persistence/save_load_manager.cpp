@@ -1,0 +1,134 @@
+#include "game/persistence/save_load_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
+#include "game/foundation/global_values.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace game {
+namespace {
+
+using G = GlobalValues;
+
+// The running engine's device store; without one nothing is saved and every read gives its default.
+engine::Prefs* store() {
+    engine::Prefs* prefs =
+        engine::Engine::exists() ? engine::Engine::current().system<engine::Prefs>() : nullptr;
+    if (!prefs) engine::log::error("Saved progress is unavailable: the engine has no device store");
+    return prefs;
+}
+
+int getInt(const std::string& key, int fallback) {
+    engine::Prefs* s = store();
+    return s ? s->getInt(key, fallback) : fallback;
+}
+
+void setInt(const std::string& key, int value) {
+    if (engine::Prefs* s = store()) s->setInt(key, value);
+}
+
+// The shortest text that reads back as the same single-precision number: 95.5, 10, 0.1.
+std::string text(float value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+} // namespace
+
+std::string SaveLoadManager::TimeKey(const std::string& _levelName, int _index) {
+    return _levelName + G::time_key + "[" + std::to_string(_index) + "]";
+}
+
+bool SaveLoadManager::ItsTheFirstPlaythrough() {
+    engine::Prefs* s = store();
+    return !s || !s->hasKey(G::playedBefore_key) || s->getInt(G::playedBefore_key) <= 0;
+}
+
+int SaveLoadManager::GetVisitedLevel(const std::string& _levelName) {
+    return getInt(_levelName, 0);
+}
+
+void SaveLoadManager::SetLevelCleared(const std::string& _levelName) {
+    setInt(_levelName + G::cleared_key, 1);
+}
+
+bool SaveLoadManager::LevelWasAlreadyCleared(const std::string& _levelName) {
+    return getInt(_levelName + G::cleared_key, 0) > 0;
+}
+
+void SaveLoadManager::SetVisitedRoomsForLevel(const std::string& _levelName, int _visitedRooms) {
+    setInt(_levelName, 1);
+    setInt(_levelName + G::rooms_key, _visitedRooms);
+}
+
+int SaveLoadManager::GetVisitedRoomsForLevel(const std::string& _levelName) {
+    return getInt(_levelName + G::rooms_key, 0);
+}
+
+std::vector<float> SaveLoadManager::GetLevelTimes(const std::string& _levelName) {
+    std::vector<float> times;
+    if (engine::Prefs* s = store())
+        for (int i = 0; i < maxTimesToSavePerLevel; ++i)
+            if (const std::string key = TimeKey(_levelName, i); s->hasKey(key))
+                times.push_back(s->getFloat(key));
+    if (times.empty()) engine::log::message("No previous times loaded");
+    PrintTimes(_levelName, times);
+    return times;
+}
+
+void SaveLoadManager::SaveLevelTime(const std::string& _levelName, float _newClearTime) {
+    std::vector<float> times = GetLevelTimes(_levelName);
+    times.push_back(_newClearTime);
+    std::sort(times.begin(), times.end());
+    if (times.size() > maxTimesToSavePerLevel) times.resize(maxTimesToSavePerLevel);
+    if (engine::Prefs* s = store()) {
+        for (std::size_t i = 0; i < times.size(); ++i)
+            s->setFloat(TimeKey(_levelName, static_cast<int>(i)), times[i]);
+        s->setFloat(_levelName + G::lastTime_key, _newClearTime);
+    }
+    PrintTimes(_levelName + " new", times);
+}
+
+float SaveLoadManager::GetLastLevelTime(const std::string& _levelName) {
+    engine::Prefs* s = store();
+    return s ? s->getFloat(_levelName + G::lastTime_key, -1) : -1;
+}
+
+void SaveLoadManager::DeleteTimesForLevel(const std::string& _levelName) {
+    if (engine::Prefs* s = store())
+        for (int i = 0; i < maxTimesToSavePerLevel; ++i)
+            s->deleteKey(TimeKey(_levelName, i));
+}
+
+void SaveLoadManager::SaveTimesToBeat(const std::vector<Level>& levels) {
+    engine::log::message("Saving times to beat");
+    for (const Level& level : levels)
+        for (float time : level.timesToBeat)
+            SaveLevelTime(level.sceneName, time);
+    setInt(G::playedBefore_key, 1);
+}
+
+void SaveLoadManager::ClearSaveData(const std::string& _clearPassword, const std::string& _passwordSetting) {
+    if (_clearPassword != _passwordSetting) {
+        engine::log::message("Wrong password. Did you really mean to clear the save data?");
+        return;
+    }
+    engine::Prefs* s = store();
+    if (!s) return;
+    s->deleteAll();
+    engine::log::message("Save data cleared");
+}
+
+void SaveLoadManager::PrintTimes(const std::string& _levelName, const std::vector<float>& times) {
+    std::string line = _levelName + " times: ";
+    for (std::size_t i = 0; i < times.size(); ++i)
+        line += (i ? ", " : "") + text(times[i]);
+    if (times.empty()) line += " <empty>";
+    engine::log::message(line);
+}
+
+} // namespace game
