@@ -8,6 +8,9 @@
 #include "engine/content/run_state.h"
 #include "engine/content/validator.h"
 #include "engine/core/log.h"
+#include "engine/core/debug_draw.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/register_physics.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui_system.h"
 #include "engine/tween/tween.h"
@@ -115,12 +118,15 @@ bool App::setUp(bool headless) {
     }
     engine_ = std::make_unique<engine::Engine>();
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
+    engine_->addSystem(std::make_unique<engine::DebugDraw>());
+    engine_->addSystem(std::make_unique<engine::PhysicsSystem>(*engine_, engine::physicsSettingsFrom(settings)));
     engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
     engine::RenderSettings rs;
     rs.referenceWidth = settings.referenceWidth;
     rs.referenceHeight = settings.referenceHeight;
     render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
     engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
+    render_->setDebugOverlay(options_.debugOverlay);
     engine_->setPhysicsDelta(settings.physicsStep);
     engine_->setSceneList(settings.scenes);
     engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });

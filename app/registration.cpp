@@ -4,7 +4,9 @@
 #include "engine/anim/register_anim.h"
 #include "engine/content/registry.h"
 #include "engine/media/register_media.h"
+#include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
+#include "engine/tilemap/register_tilemap.h"
 #include "engine/ui/register_ui.h"
 #include "game/dialogue/register_dialogue.h"
 #include "game/flow/level_checks.h"
@@ -17,7 +19,9 @@
 namespace app {
 
 void registerAllTypes(engine::TypeRegistry& registry) {
+    engine::registerPhysics(registry);
     engine::registerRender(registry);
+    engine::registerTileMap(registry);
     engine::registerUi(registry);
     engine::registerAnim(registry);
     engine::registerMedia(registry);
