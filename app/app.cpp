@@ -11,7 +11,10 @@
 #include "engine/content/run_state.h"
 #include "engine/content/validator.h"
 #include "engine/core/log.h"
+#include "engine/core/debug_draw.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/register_physics.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui_system.h"
 #include "engine/tween/tween.h"
@@ -131,6 +134,8 @@ bool App::setUp(bool headless) {
     audio.library().loadFolder(std::filesystem::path(options_.content) / "audio");
     audio.library().synthesizeAll("sfx/"); // music is made when it first plays
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
+    engine_->addSystem(std::make_unique<engine::DebugDraw>());
+    engine_->addSystem(std::make_unique<engine::PhysicsSystem>(*engine_, engine::physicsSettingsFrom(settings)));
     engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
     engine::RenderSettings rs;
     rs.referenceWidth = settings.referenceWidth;
@@ -138,6 +143,7 @@ bool App::setUp(bool headless) {
     render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
     auto& ui = engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
     input.pointer.add([&ui](const engine::PointerEvent& p) { ui.handlePointer(p); });
+    render_->setDebugOverlay(options_.debugOverlay);
     engine_->setPhysicsDelta(settings.physicsStep);
     engine_->setSceneList(settings.scenes);
     engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });

@@ -16,7 +16,7 @@ const char* usage() {
     return "usage:\n"
            "  umbral [--content DIR] [--scene NAME] [--save-dir DIR]      play in a window\n"
            "  umbral --headless --scene NAME --frames N [--input FILE] [--state FILE]\n"
-           "         [--screenshot FILE@FRAME ...] [--save-dir DIR] [--content DIR]\n"
+           "         [--screenshot FILE@FRAME ...] [--save-dir DIR] [--content DIR] [--debug-overlay]\n"
            "  umbral --validate [CONTENT_DIR]     check every scene, template and record\n"
            "  umbral --list-scenes [--content DIR] print the scene list: build index, name\n"
            "  umbral --dump-save [--save-dir DIR]  print every saved entry: key type value\n"
@@ -73,6 +73,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.stateFile)) return fail("umbral: --state needs a file");
         } else if (a == "--save-dir") {
             if (!value(o.saveDir)) return fail("umbral: --save-dir needs a folder");
+        } else if (a == "--debug-overlay") {
+            o.debugOverlay = true;
         } else if (a == "--screenshot") {
             if (!value(v)) return fail("umbral: --screenshot needs FILE@FRAME");
             const auto at = v.rfind('@');

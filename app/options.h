@@ -20,6 +20,7 @@ struct Options {
     std::string stateFile;
     std::string saveDir;
     std::vector<Screenshot> screenshots;
+    bool debugOverlay = false; // colliders, rays and zones drawn over the game
     std::vector<std::string> toolArgs; // `umbral tool NAME ARGS...`
 };
 

@@ -5,7 +5,9 @@
 #include "engine/audio/register_audio.h"
 #include "engine/content/registry.h"
 #include "engine/media/register_media.h"
+#include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
+#include "engine/tilemap/register_tilemap.h"
 #include "engine/ui/register_ui.h"
 #include "game/audio/register_audio.h"
 #include "game/audio/sound_check.h"
@@ -20,7 +22,9 @@
 namespace app {
 
 void registerAllTypes(engine::TypeRegistry& registry) {
+    engine::registerPhysics(registry);
     engine::registerRender(registry);
+    engine::registerTileMap(registry);
     engine::registerUi(registry);
     engine::registerAnim(registry);
     engine::registerMedia(registry);

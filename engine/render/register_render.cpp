@@ -8,7 +8,6 @@
 #include "engine/render/particles.h"
 #include "engine/render/render_codecs.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/tile_map.h"
 
 namespace engine {
 
@@ -59,21 +58,6 @@ void registerRender(TypeRegistry& r) {
     r.component<FullScreenFade>("FullScreenFade").field("color", &FullScreenFade::color);
     r.component<ScreenEffect>("ScreenEffect");
 
-    r.component<TileMap>("TileMap")
-        .field("rows", &TileMap::rows)
-        .field("tiles", &TileMap::tiles)
-        .field("cellSize", &TileMap::cellSize)
-        .field("sortingLayer", &TileMap::sortingLayer)
-        .field("sortingOrder", &TileMap::sortingOrder)
-        .check([](const TileMap& m, LoadContext& ctx) {
-            for (const auto& [key, sprite] : m.tiles)
-                if (key.size() != 1) ctx.error("tile keys are single characters, not '" + key + "'");
-            for (std::size_t row = 0; row < m.rows.size(); ++row)
-                for (char c : m.rows[row])
-                    if (!TileMap::empty(c) && !m.tiles.count(std::string(1, c)))
-                        ctx.error("row " + std::to_string(row) + " uses '" + std::string(1, c) + "', which is not a tile");
-            if (m.cellSize <= 0) ctx.error("cellSize must be above 0");
-        });
     r.record<ParticleRange>("ParticleRange").field("min", &ParticleRange::min).field("max", &ParticleRange::max);
     r.record<ParticleBurst>("ParticleBurst").field("time", &ParticleBurst::time).field("count", &ParticleBurst::count);
     r.enumeration<ParticleRenderMode>("ParticleRenderMode", {{"Billboard", ParticleRenderMode::Billboard}, {"None", ParticleRenderMode::None}});

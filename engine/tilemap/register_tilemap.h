@@ -1,0 +1,5 @@
+#pragma once
+namespace engine {
+class TypeRegistry;
+void registerTileMap(TypeRegistry& registry);
+} // namespace engine
