@@ -1,6 +1,7 @@
 #pragma once
 // Small behaviours for the engine showcase scene.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -49,6 +50,25 @@ class TapCounter : public engine::Component {
     engine::Ref<engine::Text> label;
     int taps = 0;
     void Count();
+};
+
+// The showcase's hero: walks and jumps on the game's input events (keys, pads and on-screen buttons
+// alike), drives its animator and plays the jump sound.
+class ShowcaseWalker : public engine::Component {
+  public:
+    float speed = 4;
+    float jumpImpulse = 6;
+    void onEnable() override;
+    void onDisable() override;
+    void onPhysicsStep() override;
+
+  private:
+    void walk(bool right);
+    void stop();
+    void jump();
+    float direction_ = 0;
+    engine::ListenerId moveId_ = 0, stopId_ = 0, jumpId_ = 0, stateId_ = 0;
+    int jumps_ = 0;
 };
 
 void registerDemo(engine::TypeRegistry& registry);

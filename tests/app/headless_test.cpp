@@ -60,3 +60,22 @@ TEST(Headless, TwoIdenticalRunsGiveByteIdenticalScreenshots) {
     std::filesystem::remove(a);
     std::filesystem::remove(b);
 }
+
+TEST(Headless, TheShowcaseHeroFollowsAScriptedWalkAndJump) {
+    const auto state = tempFile("walk.json");
+    app::Options o;
+    o.mode = app::Options::Mode::Headless;
+    o.content = UMBRAL_CONTENT_DIR;
+    o.scene = "demo";
+    o.frames = 60;
+    o.inputScript = std::string(UMBRAL_TEST_DATA) + "/fixtures/demo_walk.input";
+    o.stateFile = state.string();
+    o.saveDir = std::filesystem::temp_directory_path().string();
+    ASSERT_EQ(app::App(o).run(), 0);
+    std::ifstream in(state);
+    const auto j = nlohmann::json::parse(in);
+    EXPECT_GT(j["hero"]["x"].get<float>(), 1.5f); // walked right from 0.5
+    EXPECT_EQ(j["hero"]["jumps"], 1);
+    EXPECT_EQ(j["hero"]["animation"], "Jump"); // still in the air at frame 60
+    std::filesystem::remove(state);
+}
