@@ -25,6 +25,7 @@ void registerLevels(engine::TypeRegistry& registry) {
     registry.record<Room>("Room")
         .field("roomType", &Room::roomType)
         .field("timeOfDay", &Room::timeOfDay)
+        .field("musicId", &Room::musicId)
         .field("turnOnLight", &Room::turnOnLight)
         .field("waveData", &Room::waveData)
         .field("cutsceneDialogues", &Room::cutsceneDialogues)

@@ -5,6 +5,7 @@
 #include "engine/content/references.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/audio/sound_ids.h"
 #include "game/dialogue/dialogue_bit.h"
 #include "game/flow/flow_enums.h"
 #include "game/foundation/sides.h"
@@ -24,6 +25,7 @@ struct CamBounds {
 struct Room {
     RoomType roomType = RoomType::Platformer;
     TimeOfDay timeOfDay = TimeOfDay::Day;
+    MusicId musicId = MusicId::None;            // started on entering; None keeps the current music
     bool turnOnLight = true;                    // the player's light in a Night room; Day rooms keep it off
     engine::RecordRef<WaveData> waveData;       // the waves of a Defense room
     std::vector<DialogueBit> cutsceneDialogues; // the conversation of a Cutscene room
