@@ -11,6 +11,7 @@
 #include "engine/ui/register_ui.h"
 #include "game/audio/register_audio.h"
 #include "game/audio/sound_check.h"
+#include "game/camera/register_camera.h"
 #include "game/dialogue/register_dialogue.h"
 #include "game/flow/level_checks.h"
 #include "game/flow/register_flow.h"
@@ -35,6 +36,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     game::registerDialogue(registry);
     game::registerLevels(registry);
     game::registerFlow(registry);
+    game::registerCamera(registry);
     demo::registerDemo(registry);
 }
 
