@@ -171,9 +171,26 @@ bool App::setUpInput(engine::InputSystem& input, bool headless) {
 }
 
 bool App::tick() {
-    engine_->frame(headlessFrameDelta);
+    if (window_->headless()) {
+        render_->setDrawing(screenshotDue());
+        engine_->frame(headlessFrameDelta);
+    } else {
+        // A window runs on real time (a 120 Hz screen must not run the game twice as fast); the
+        // engine still sees only a per-frame delta, clamped by the engine itself.
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        const double seconds = lastTick_ ? double(now - lastTick_) / double(SDL_GetPerformanceFrequency()) : headlessFrameDelta;
+        lastTick_ = now;
+        engine_->frame(static_cast<float>(seconds));
+        window_->pace();
+    }
     ++frame_;
     return !quit_;
+}
+
+bool App::screenshotDue() const {
+    for (const auto& shot : options_.screenshots)
+        if (shot.frame == frame_) return true;
+    return false;
 }
 
 int App::startGame() {

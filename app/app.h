@@ -1,5 +1,6 @@
 #pragma once
 // Puts the engine, its systems and the content together and runs one of umbral's modes.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -38,6 +39,7 @@ class App {
     void loadArt();
     bool writeState() const;
     void takeScreenshots() const;
+    bool screenshotDue() const; // the frame about to run is one to keep
 
     Options options_;
     engine::TypeRegistry registry_;
@@ -49,6 +51,7 @@ class App {
     engine::RenderSystem* render_ = nullptr;
     long frame_ = 0;
     bool quit_ = false; // the window was closed
+    std::uint64_t lastTick_ = 0;
 };
 
 } // namespace app

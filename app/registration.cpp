@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "app/demo/camera_test_components.h"
 #include "app/demo/demo_components.h"
 #include "engine/anim/register_anim.h"
 #include "engine/audio/register_audio.h"
@@ -38,6 +39,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     game::registerFlow(registry);
     game::registerCamera(registry);
     demo::registerDemo(registry);
+    demo::registerCameraTest(registry);
 }
 
 std::vector<engine::ContentCheck> gameContentChecks() {

@@ -1,13 +1,18 @@
 #include "app/demo/demo_components.h"
 
+#include <cmath>
+
 #include "engine/content/registry.h"
 #include "engine/content/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tween.h"
+#include "engine/anim/animator.h"
+#include "engine/core/name_id.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "game/camera/camera_follow.h"
-
-#include <cmath>
+#include "game/audio/audio_manager.h"
+#include "game/foundation/input_manager.h"
 
 namespace demo {
 
@@ -45,48 +50,66 @@ void TapCounter::Count() {
     if (engine::Text* t = label.get()) t->text = "Taps: " + std::to_string(taps);
 }
 
-void Shuttle::onUpdate() {
-    const engine::Vec2 goal = returning_ ? from : to;
-    const engine::Vec2 here(transform().position());
-    const engine::Vec2 gap = goal - here;
-    const float step = speed * engine::gameTime().delta();
-    const float left = std::sqrt(gap.x * gap.x + gap.y * gap.y);
-    if (left <= step) {
-        transform().setPosition(goal);
-        returning_ = !returning_;
-    } else {
-        transform().setPosition(here + gap * (step / left));
-    }
-}
-
-void AreaSwitcher::onStart() {
-    game::CameraFollow* camera = game::CameraFollow::Instance.get();
-    if (!camera) return;
-    camera->OnTargetReachedBorder.add(
-        [this](game::Side side) {
-            if (side == game::Side::Right) show(current + 1);
-            if (side == game::Side::Left) show(current - 1);
+void ShowcaseWalker::onEnable() {
+    using game::InputManager;
+    moveId_ = InputManager::Move.add([this](bool right) { walk(right); }, this);
+    stopId_ = InputManager::StopMove.add([this] { stop(); }, this);
+    jumpId_ = InputManager::Jump.add([this] { jump(); }, this);
+    stateId_ = engine::runStateWriters().add(
+        [this](engine::Json& state) {
+            const engine::Vec3 p = transform().position();
+            auto* a = gameObject().getComponentInChildren<engine::Animator>();
+            state["hero"] = {{"x", p.x}, {"y", p.y}, {"jumps", jumps_}, {"animation", a ? a->stateName() : ""}};
         },
         this);
 }
 
-void AreaSwitcher::show(int index) {
-    game::CameraFollow* camera = game::CameraFollow::Instance.get();
-    if (!camera || index < 0 || index >= static_cast<int>(areas.size())) return;
-    const game::CamBounds& area = areas[static_cast<std::size_t>(index)];
-    if (!area.minBound || !area.maxBound) return;
-    current = index;
-    camera->SetBounds(engine::Vec2(area.minBound->transform().position()),
-                      engine::Vec2(area.maxBound->transform().position()));
+void ShowcaseWalker::onDisable() {
+    using game::InputManager;
+    InputManager::Move.remove(moveId_);
+    InputManager::StopMove.remove(stopId_);
+    InputManager::Jump.remove(jumpId_);
+    engine::runStateWriters().remove(stateId_);
+}
+
+void ShowcaseWalker::walk(bool right) {
+    if (direction_ == 0)
+        if (auto* a = gameObject().getComponentInChildren<engine::Animator>()) a->SetTrigger(engine::nameId("walk"));
+    direction_ = right ? 1.f : -1.f;
+    if (auto* s = gameObject().getComponentInChildren<engine::SpriteRenderer>()) s->flipX = !right;
+}
+
+void ShowcaseWalker::stop() {
+    direction_ = 0;
+    if (auto* a = gameObject().getComponentInChildren<engine::Animator>()) a->SetTrigger(engine::nameId("idle"));
+}
+
+void ShowcaseWalker::jump() {
+    auto* body = gameObject().getComponent<engine::Rigidbody2D>();
+    if (!body || std::abs(body->velocity().y) > 0.01f) return;
+    body->addImpulse({0, jumpImpulse});
+    ++jumps_;
+    if (auto* a = gameObject().getComponentInChildren<engine::Animator>()) a->SetTrigger(engine::nameId("jump"));
+    game::AudioManager::PlaySFX(game::ClipId::FemaleJump);
+}
+
+void ShowcaseWalker::onPhysicsStep() {
+    auto* body = gameObject().getComponent<engine::Rigidbody2D>();
+    if (!body) return;
+    body->setVelocity({direction_ * speed, body->velocity().y});
+    auto* a = gameObject().getComponentInChildren<engine::Animator>();
+    if (a && a->stateName() == "Jump" && std::abs(body->velocity().y) < 0.01f)
+        a->SetTrigger(engine::nameId(direction_ == 0 ? "idle" : "walk"));
 }
 
 void registerDemo(engine::TypeRegistry& registry) {
+    registry.component<ShowcaseWalker>("ShowcaseWalker")
+        .field("speed", &ShowcaseWalker::speed)
+        .field("jumpImpulse", &ShowcaseWalker::jumpImpulse);
     registry.component<TapCounter>("TapCounter").field("label", &TapCounter::label).method("Count", &TapCounter::Count);
     registry.component<Spinner>("Spinner").field("degreesPerSecond", &Spinner::degreesPerSecond);
     registry.component<Floater>("Floater").field("height", &Floater::height).field("secondsPerLeg", &Floater::secondsPerLeg);
     registry.component<Blinker>("Blinker").field("target", &Blinker::target).field("interval", &Blinker::interval);
-    registry.component<Shuttle>("Shuttle").field("from", &Shuttle::from).field("to", &Shuttle::to).field("speed", &Shuttle::speed);
-    registry.component<AreaSwitcher>("AreaSwitcher").field("areas", &AreaSwitcher::areas);
 }
 
 } // namespace demo

@@ -1,10 +1,8 @@
 #pragma once
 // Small behaviours for the engine showcase scene.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
-#include "game/flow/room.h"
-
-#include <vector>
 
 namespace engine {
 class TypeRegistry;
@@ -54,28 +52,23 @@ class TapCounter : public engine::Component {
     void Count();
 };
 
-// Walks its object back and forth between two points at a steady speed (a stand-in for the player).
-class Shuttle : public engine::Component {
+// The showcase's hero: walks and jumps on the game's input events (keys, pads and on-screen buttons
+// alike), drives its animator and plays the jump sound.
+class ShowcaseWalker : public engine::Component {
   public:
-    engine::Vec2 from{0, 0};
-    engine::Vec2 to{0, 0};
-    float speed = 1; // world units per second
-    void onUpdate() override;
+    float speed = 4;
+    float jumpImpulse = 6;
+    void onEnable() override;
+    void onDisable() override;
+    void onPhysicsStep() override;
 
   private:
-    bool returning_ = false;
-};
-
-// Hands the level camera the next area when the target leaves through the right border and the
-// previous one through the left border, as rooms do.
-class AreaSwitcher : public engine::Component {
-  public:
-    std::vector<game::CamBounds> areas;
-    int current = 0;
-    void onStart() override;
-
-  private:
-    void show(int index);
+    void walk(bool right);
+    void stop();
+    void jump();
+    float direction_ = 0;
+    engine::ListenerId moveId_ = 0, stopId_ = 0, jumpId_ = 0, stateId_ = 0;
+    int jumps_ = 0;
 };
 
 void registerDemo(engine::TypeRegistry& registry);

@@ -106,6 +106,10 @@ SDL_Texture* RenderSystem::target(SDL_Texture*& texture, int& w, int& h, int nee
 }
 
 void RenderSystem::draw() {
+    if (!drawing_) {
+        if (auto* debug = engine_.system<DebugDraw>()) debug->clear();
+        return;
+    }
     if (windowClosed_ || window_.minimized()) return;
     SDL_Renderer* r = window_.renderer();
     painter_.beginFrame(++framesDrawn_);

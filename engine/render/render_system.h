@@ -67,6 +67,11 @@ class RenderSystem : public EngineSystem {
     void toggleDebugOverlay() { setDebugOverlay(!debugOverlay()); }
     bool debugOverlay() const;
 
+    // Headless runs draw only the frames they keep (screenshots): drawing changes nothing in the game,
+    // and a software frame costs more than the rest of the frame together.
+    void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
+
     void addPass(RenderPass* pass) { passes_.push_back(pass); }
     void removePass(RenderPass* pass) { std::erase(passes_, pass); }
 
@@ -79,6 +84,7 @@ class RenderSystem : public EngineSystem {
     std::int64_t framesDrawn() const { return framesDrawn_; }
 
   private:
+    bool drawing_ = true;
     struct WorldView;
     void drawWorld(const Camera& camera, WorldView& view);
     void copyWorldToFrame(const Camera& camera, const WorldView& view);

@@ -4,22 +4,14 @@
 #include <fstream>
 
 #include "app/app.h"
+#include "headless_options.h"
 
-namespace {
-std::filesystem::path tempFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("umbral-app-" + std::to_string(::getpid()) + "-" + name);
-}
-} // namespace
+using test::tempPath;
 
 TEST(Headless, TheDemoRunsItsFramesAndWritesItsState) {
-    const auto state = tempFile("state.json");
-    app::Options o;
-    o.mode = app::Options::Mode::Headless;
-    o.content = UMBRAL_CONTENT_DIR;
-    o.scene = "demo";
-    o.frames = 600;
+    const auto state = tempPath("state.json");
+    app::Options o = test::headless("demo", 600);
     o.stateFile = state.string();
-    o.saveDir = std::filesystem::temp_directory_path().string();
     app::App game(o);
     ASSERT_EQ(game.run(), 0);
     std::ifstream in(state);
@@ -30,9 +22,7 @@ TEST(Headless, TheDemoRunsItsFramesAndWritesItsState) {
 }
 
 TEST(Headless, AMissingContentFolderOrSceneFails) {
-    app::Options o;
-    o.mode = app::Options::Mode::Headless;
-    o.frames = 1;
+    app::Options o = test::headless("demo", 1);
     o.content = "/nonexistent/content";
     EXPECT_EQ(app::App(o).run(), 2);
     o.content = UMBRAL_CONTENT_DIR;
@@ -42,21 +32,30 @@ TEST(Headless, AMissingContentFolderOrSceneFails) {
 
 TEST(Headless, TwoIdenticalRunsGiveByteIdenticalScreenshots) {
     auto run = [](const std::filesystem::path& png) {
-        app::Options o;
-        o.mode = app::Options::Mode::Headless;
-        o.content = UMBRAL_CONTENT_DIR;
-        o.scene = "demo";
-        o.frames = 31;
-        o.saveDir = std::filesystem::temp_directory_path().string();
+        app::Options o = test::headless("demo", 31);
         o.screenshots = {{png.string(), 30}};
         EXPECT_EQ(app::App(o).run(), 0);
         std::ifstream in(png, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    const auto a = tempFile("a.png"), b = tempFile("b.png");
+    const auto a = tempPath("a.png"), b = tempPath("b.png");
     const std::string first = run(a), second = run(b);
     EXPECT_GT(first.size(), 1000u);
     EXPECT_EQ(first, second);
     std::filesystem::remove(a);
     std::filesystem::remove(b);
+}
+
+TEST(Headless, TheShowcaseHeroFollowsAScriptedWalkAndJump) {
+    const auto state = tempPath("walk.json");
+    app::Options o = test::headless("demo", 60);
+    o.inputScript = std::string(UMBRAL_TEST_DATA) + "/fixtures/demo_walk.input";
+    o.stateFile = state.string();
+    ASSERT_EQ(app::App(o).run(), 0);
+    std::ifstream in(state);
+    const auto j = nlohmann::json::parse(in);
+    EXPECT_GT(j["hero"]["x"].get<float>(), 1.5f); // walked right from 0.5
+    EXPECT_EQ(j["hero"]["jumps"], 1);
+    EXPECT_EQ(j["hero"]["animation"], "Jump"); // still in the air at frame 60
+    std::filesystem::remove(state);
 }

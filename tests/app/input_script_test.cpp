@@ -4,6 +4,7 @@
 #include "engine/content/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "headless_options.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,19 +13,13 @@
 namespace {
 
 app::Options headlessWith(const std::filesystem::path& script) {
-    app::Options o;
-    o.mode = app::Options::Mode::Headless;
-    o.content = UMBRAL_CONTENT_DIR;
-    o.scene = "demo";
-    o.frames = 20;
+    app::Options o = test::headless("demo", 20);
     o.inputScript = script.string();
-    o.saveDir = std::filesystem::temp_directory_path().string();
     return o;
 }
 
 std::filesystem::path writeScript(const std::string& name, const std::string& text) {
-    auto path =
-        std::filesystem::temp_directory_path() / ("umbral-input-" + std::to_string(::getpid()) + "-" + name);
+    auto path = test::tempPath(name);
     std::ofstream(path) << text;
     return path;
 }
@@ -37,9 +32,7 @@ TEST(HeadlessInput, AScriptedTapPressesTheOnScreenButton) {
                                                 "6 touch down 0 0.50 0.50\n8 touch up 0\n"
                                                 "10 touch down 3 0.91 0.85\n12 touch up 3\n");
     app::Options o = headlessWith(script);
-    o.stateFile =
-        (std::filesystem::temp_directory_path() / ("umbral-input-" + std::to_string(::getpid()) + ".json"))
-            .string();
+    o.stateFile = test::tempPath("taps.json").string();
     int taps = -1;
     const auto listener = engine::runStateWriters().add([&](engine::Json&) {
         taps = engine::Engine::current().findObject("Counter")->getComponent<demo::TapCounter>()->taps;
