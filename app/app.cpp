@@ -18,6 +18,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui_system.h"
 #include "engine/tween/tween.h"
+#include "game/flow/pause_manager.h"
 #include "tools/designer/tools.h"
 
 #ifndef UMBRAL_CONTENT_DIR
@@ -126,6 +127,8 @@ bool App::setUp(bool headless) {
         return false;
     }
     engine_ = std::make_unique<engine::Engine>();
+    // A phone call or a switch to another app must not let the level run on unseen.
+    window_->focusLost.add([] { game::PauseManager::PauseIfRunning(); });
     // Input first: every other system sees the frame's keys and touches.
     auto& input = engine_->addSystem(std::make_unique<engine::InputSystem>(engine::inputSettingsFrom(
         settings.inputBindings, (std::filesystem::path(options_.content) / "project.json").string() + ": input")));

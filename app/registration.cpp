@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "app/demo/camera_test_components.h"
 #include "app/demo/demo_components.h"
 #include "engine/anim/register_anim.h"
 #include "engine/audio/register_audio.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/register_ui.h"
 #include "game/audio/register_audio.h"
 #include "game/audio/sound_check.h"
+#include "game/camera/register_camera.h"
 #include "game/dialogue/register_dialogue.h"
 #include "game/flow/level_checks.h"
 #include "game/flow/register_flow.h"
@@ -35,7 +37,9 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     game::registerDialogue(registry);
     game::registerLevels(registry);
     game::registerFlow(registry);
+    game::registerCamera(registry);
     demo::registerDemo(registry);
+    demo::registerCameraTest(registry);
 }
 
 std::vector<engine::ContentCheck> gameContentChecks() {

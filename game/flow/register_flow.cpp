@@ -1,7 +1,10 @@
 #include "game/flow/register_flow.h"
 
 #include "engine/content/registry.h"
+#include "engine/render/full_screen.h"
 #include "game/flow/level_timer.h"
+#include "game/flow/pause_manager.h"
+#include "game/flow/scene_controller.h"
 
 namespace game {
 
@@ -17,6 +20,25 @@ void registerFlow(engine::TypeRegistry& registry) {
         .method("ReanudeTimer", &LevelTimer::ReanudeTimer)
         .method("StopTimer", &LevelTimer::StopTimer)
         .method("SaveClearedLevel", &LevelTimer::SaveClearedLevel);
+    registry.component<PauseManager>("PauseManager")
+        .field("isPaused", &PauseManager::isPaused)
+        .field("pausePanel", &PauseManager::pausePanel)
+        .field("pauseButton", &PauseManager::pauseButton)
+        .field("fadeImg", &PauseManager::fadeImg)
+        .field("fadeTime", &PauseManager::fadeTime)
+        .field("exitSceneName", &PauseManager::exitSceneName)
+        .method("TogglePause", &PauseManager::TogglePause)
+        .method("ExitLevel", &PauseManager::ExitLevel);
+    using SceneReferenceType = SceneController::SceneReferenceType;
+    registry.enumeration<SceneReferenceType>(
+        "SceneReferenceType",
+        {{"BuildIndex", SceneReferenceType::BuildIndex}, {"SceneName", SceneReferenceType::SceneName}});
+    registry.component<SceneController>("SceneController")
+        .field("sceneReferenceType", &SceneController::sceneReferenceType)
+        .field("scene", &SceneController::scene)
+        .field("sceneName", &SceneController::sceneName)
+        .method("EndLevel", &SceneController::EndLevel)
+        .method("GoToScene", &SceneController::GoToScene);
 }
 
 } // namespace game

@@ -1,0 +1,65 @@
+#include "game/flow/pause_manager.h"
+
+#include "engine/content/run_state.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/full_screen.h"
+#include "game/audio/audio_manager.h"
+#include "game/flow/screen_fade.h"
+#include "game/foundation/input_manager.h"
+
+namespace game {
+namespace {
+constexpr float pausedMusicVolume = 0.25f;
+}
+
+void PauseManager::onCreate() {
+    Instance = this;
+}
+
+void PauseManager::onEnable() {
+    pauseAction_ = InputManager::Pause.add([this] { TogglePause(); }, this);
+    stateWriter_ =
+        engine::runStateWriters().add([this](engine::Json& state) { state["paused"] = isPaused; }, this);
+}
+
+void PauseManager::onDisable() {
+    InputManager::Pause.remove(pauseAction_);
+    engine::runStateWriters().remove(stateWriter_);
+}
+
+void PauseManager::onStart() {
+    if (pausePanel) pausePanel->setActive(false);
+}
+
+void PauseManager::TogglePause() {
+    isPaused = !isPaused;
+    engine().setTimeScale(isPaused ? 0.f : 1.f);
+    OnPause.raise(isPaused);
+    if (pausePanel) pausePanel->setActive(isPaused);
+    if (pauseButton) pauseButton->setActive(!isPaused);
+    AudioManager::PlaySFX(ClipId::DialogueAppear);
+    if (isPaused)
+        AudioManager::SetMusicVolume(pausedMusicVolume);
+    else
+        AudioManager::ResetMusicVolume();
+    engine::log::message(isPaused ? "Pause" : "Resume");
+}
+
+void PauseManager::ExitLevel() {
+    engine().setTimeScale(1);
+    engine::Engine& e = engine();
+    const std::string scene = exitSceneName;
+    auto load = [&e, scene] { e.loadScene(scene); };
+    if (engine::FullScreenFade* fade = fadeImg.get())
+        FadeAndDo(*fade, fadeTime, load);
+    else
+        load();
+    AudioManager::PlaySFX(ClipId::DialogueAppear);
+}
+
+void PauseManager::PauseIfRunning() {
+    if (PauseManager* pause = Instance.get(); pause && !pause->isPaused) pause->TogglePause();
+}
+
+} // namespace game
