@@ -17,6 +17,7 @@
 #include "game/flow/register_levels.h"
 #include "game/flow/timer_checks.h"
 #include "game/foundation/register_foundation.h"
+#include "game/player/register_player.h"
 #include "game/waves/register_waves.h"
 
 namespace app {
@@ -31,6 +32,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     engine::registerAudio(registry);
     game::registerFoundation(registry);
     game::registerAudio(registry);
+    game::registerPlayer(registry);
     game::registerWaves(registry);
     game::registerDialogue(registry);
     game::registerLevels(registry);
