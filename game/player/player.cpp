@@ -58,7 +58,8 @@ void Player::onCreate() {
 void Player::onEnable() {
     pauseListener_ = PauseManager::OnPause.add([this](bool paused) { ListenPause(paused); }, this);
     ToggleInputSubscriptions(true);
-    dialogueListener_ = NPCDialogue::OnToggleDialogue.add([this](bool open) { ListenDialogueToggle(open); }, this);
+    dialogueListener_ =
+        NPCDialogue::OnToggleDialogue.add([this](bool open) { ListenDialogueToggle(open); }, this);
     stateWriter_ = engine::runStateWriters().add(
         [this](engine::Json& state) {
             const engine::Vec3 p = transform().position();

@@ -1,12 +1,12 @@
 #include "game/player/player_animations.h"
 
-#include <algorithm>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/foundation/global_values.h"
 #include "game/objects/conveyor_belt.h"
 #include "game/player/player.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -49,7 +49,8 @@ void PlayerAnimations::SetAnimatorControllerBySex(Sex _sex) {
 void PlayerAnimations::SetSwordAnimator(bool _hasSword) {
     if (!animator) return;
     if (Player::sex == Sex::Female) {
-        if (_hasSword && femaleSwordAOC) animator->setOverride(*femaleSwordAOC);
+        if (_hasSword && femaleSwordAOC)
+            animator->setOverride(*femaleSwordAOC);
         else if (!_hasSword && femaleRuntimeAnimatorController)
             animator->setController(femaleRuntimeAnimatorController.value);
     } else {
@@ -94,7 +95,8 @@ void PlayerAnimations::AnimJump() {
 }
 
 void PlayerAnimations::AnimFall() {
-    if (playing(GV::fall_animState) || playing(GV::attack_animState) || playing(GV::airAttack_animState)) return;
+    if (playing(GV::fall_animState) || playing(GV::attack_animState) || playing(GV::airAttack_animState))
+        return;
     // A body sliding down a slope moves downwards on the ground: that is no fall.
     if (player && player->GetIsGrounded()) return;
     setTrigger(GV::fall_trigger);
@@ -112,8 +114,8 @@ void PlayerAnimations::AnimHurt() {
 }
 
 void PlayerAnimations::AnimDie() {
-    for (int id : {GV::idle_trigger, GV::walk_trigger, GV::jump_trigger, GV::attack_trigger, GV::airAttack_trigger,
-                   GV::land_trigger, GV::fall_trigger})
+    for (int id : {GV::idle_trigger, GV::walk_trigger, GV::jump_trigger, GV::attack_trigger,
+                   GV::airAttack_trigger, GV::land_trigger, GV::fall_trigger})
         resetTrigger(id);
     setTrigger(GV::die_trigger);
 }
@@ -146,7 +148,8 @@ engine::Routine PlayerAnimations::ImmunityBlink() {
     while (true) {
         if (spriteRenderer) spriteRenderer->visible = !spriteRenderer->visible;
         // Frames, not seconds: the blink goes on through the pause.
-        for (int i = 0; i < frames; ++i) co_await engine::endOfFrame();
+        for (int i = 0; i < frames; ++i)
+            co_await engine::endOfFrame();
         if (frames >= 2) --frames;
     }
 }
@@ -162,8 +165,8 @@ void PlayerAnimations::StealthTint(bool _canBeSeen) {
     engine::SpriteRenderer* sprite = spriteRenderer.get();
     const engine::Color target = _canBeSeen ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
     colorTween = engine::tweens(engine())
-                     .tweenColor([sprite] { return sprite->color; }, [sprite](engine::Color c) { sprite->color = c; },
-                                 target, 0.5f)
+                     .tweenColor([sprite] { return sprite->color; },
+                                 [sprite](engine::Color c) { sprite->color = c; }, target, 0.5f)
                      .owner(*sprite);
 }
 

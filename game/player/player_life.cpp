@@ -1,11 +1,11 @@
 #include "game/player/player_life.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/audio/audio_manager.h"
 #include "game/player/player.h"
+
+#include <algorithm>
 
 namespace game {
 

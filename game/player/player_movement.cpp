@@ -56,9 +56,12 @@ void PlayerMovement::onPhysicsStep() {
     } else {
         rb->setPosition(rb->position() + intendedMovement);
         const float vy = rb->velocity().y;
-        if (Landed()) player->OnLand();
-        else if (vy > minJumpVelocity) player->OnJump();
-        else if (vy < 0) player->OnFall();
+        if (Landed())
+            player->OnLand();
+        else if (vy > minJumpVelocity)
+            player->OnJump();
+        else if (vy < 0)
+            player->OnFall();
     }
     previousVelocity = rb->velocity();
     wasGrounded = isGrounded;

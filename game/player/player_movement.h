@@ -6,12 +6,12 @@
 //
 // It also offers the body operations that platforms, springs, quicksand, belts and the flow
 // controller use on the player.
-#include <optional>
-
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+
+#include <optional>
 
 namespace engine {
 class BoxCollider2D;
@@ -25,7 +25,7 @@ class Player;
 class PlayerMovement : public engine::Component {
   public:
     engine::Ref<Player> player;
-    engine::Ref<engine::Rigidbody2D> rb;           // the object's own, taken before the first frame
+    engine::Ref<engine::Rigidbody2D> rb;            // the object's own, taken before the first frame
     engine::Ref<engine::BoxCollider2D> boxCollider; // likewise
     float moveSpeed = 10;                           // units per second
     float jumpForce = 8;                            // upward impulse
@@ -34,7 +34,7 @@ class PlayerMovement : public engine::Component {
     bool isGrounded = false;
     bool wasGrounded = false;
     float groundCheckHeight = 0.1f;
-    engine::Vec2 lowerBound{0, 0};       // middle of the box's bottom edge
+    engine::Vec2 lowerBound{0, 0}; // middle of the box's bottom edge
     engine::Vec2 lowerLeftCorner{0, 0};
     engine::Vec2 lowerRightCorner{0, 0};
     static constexpr float minJumpVelocity = 0.05f; // rising faster than this counts as a jump

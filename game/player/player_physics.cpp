@@ -1,8 +1,5 @@
 #include "game/player/player_physics.h"
 
-#include <cmath>
-#include <vector>
-
 #include "engine/core/debug_draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -10,6 +7,9 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/foundation/global_values.h"
+
+#include <cmath>
+#include <vector>
 
 namespace game {
 namespace {
@@ -50,8 +50,10 @@ void PlayerPhysics::onPhysicsStep() {
     if (physics.raycast(here, {0, -1}, respawnProbeLength, GlobalValues::walkableOrPushable_layerMask))
         respawnPos = transform().position();
     if (transform().position().y < lowerLimit) {
-        if (rb2d) rb2d->setPosition(engine::Vec2(respawnPos));
-        else transform().setPosition(respawnPos);
+        if (rb2d)
+            rb2d->setPosition(engine::Vec2(respawnPos));
+        else
+            transform().setPosition(respawnPos);
         if (!myAnim) myAnim = gameObject().getComponent<engine::Animator>();
     }
     Movement({0, belowLimit ? 0.f : step.y});
@@ -59,8 +61,10 @@ void PlayerPhysics::onPhysicsStep() {
 
 void PlayerPhysics::Movement(engine::Vec2 move) {
     if (diving) return;
-    if (rb2d) rb2d->setPosition(rb2d->position() + move);
-    else transform().translate(engine::Vec3(move, 0));
+    if (rb2d)
+        rb2d->setPosition(rb2d->position() + move);
+    else
+        transform().translate(engine::Vec3(move, 0));
 }
 
 engine::BoxCollider2D* PlayerPhysics::GetCollider2D() {

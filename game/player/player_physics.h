@@ -6,12 +6,12 @@
 //
 // Moves are not shortened by what they run into: the body moves the whole step and the physics
 // engine's solver pushes it out of what it overlaps.
-#include <cstdint>
-
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+
+#include <cstdint>
 
 namespace engine {
 class BoxCollider2D;

@@ -22,7 +22,8 @@ void PlayerStealth::SetCanBeSeen(bool _canBeSeen) {
     // The player's object and the hurt box with its own children; the player's other children keep theirs.
     if (engine::GameObject* body = gameObject().parent()) body->setLayer(layer);
     gameObject().setLayer(layer);
-    for (engine::GameObject* child : gameObject().children()) child->setLayer(layer);
+    for (engine::GameObject* child : gameObject().children())
+        child->setLayer(layer);
     Seen.raise(canBeSeen);
 }
 

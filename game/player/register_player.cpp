@@ -71,8 +71,8 @@ void registerPlayer(engine::TypeRegistry& registry) {
         .method("WaitToFinishAttackAnimation", &PlayerAnimations::WaitToFinishAttackAnimation)
         .method("Call_OnStep", &PlayerAnimations::Call_OnStep);
 
-    registry.enumeration<StealthAction>(
-        "StealthAction", {{"HidePlayer", StealthAction::HidePlayer}, {"RevealPlayer", StealthAction::RevealPlayer}});
+    registry.enumeration<StealthAction>("StealthAction", {{"HidePlayer", StealthAction::HidePlayer},
+                                                          {"RevealPlayer", StealthAction::RevealPlayer}});
     registry.component<PlayerStealth>("PlayerStealth")
         .field("canBeSeen", &PlayerStealth::canBeSeen)
         .method("SetCanBeSeen", &PlayerStealth::SetCanBeSeen);

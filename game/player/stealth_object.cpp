@@ -15,8 +15,12 @@ void StealthObject::onTriggerBegin(const engine::Contact& contact) {
     PlayerStealth* stealth = hurtboxStealth(contact);
     if (!stealth) return;
     switch (stealthAction) {
-    case StealthAction::HidePlayer: stealth->SetCanBeSeen(false); break;
-    case StealthAction::RevealPlayer: stealth->SetCanBeSeen(true); break;
+    case StealthAction::HidePlayer:
+        stealth->SetCanBeSeen(false);
+        break;
+    case StealthAction::RevealPlayer:
+        stealth->SetCanBeSeen(true);
+        break;
     }
 }
 
@@ -25,8 +29,12 @@ void StealthObject::onTriggerEnd(const engine::Contact& contact) {
     PlayerStealth* stealth = hurtboxStealth(contact);
     if (!stealth) return;
     switch (stealthAction) {
-    case StealthAction::HidePlayer: stealth->SetCanBeSeen(true); break;
-    case StealthAction::RevealPlayer: stealth->SetCanBeSeen(false); break;
+    case StealthAction::HidePlayer:
+        stealth->SetCanBeSeen(true);
+        break;
+    case StealthAction::RevealPlayer:
+        stealth->SetCanBeSeen(false);
+        break;
     }
 }
 

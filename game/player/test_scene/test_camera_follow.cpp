@@ -1,8 +1,8 @@
 #include "game/player/test_scene/test_camera_follow.h"
 
-#include <algorithm>
-
 #include "engine/core/engine.h"
+
+#include <algorithm>
 
 namespace game {
 

@@ -1,6 +1,4 @@
 // The hub: input wiring, dialogue and pause, death and revival, the attack flag, the protagonist.
-#include <gtest/gtest.h>
-
 #include "engine/content/run_state.h"
 #include "engine/core/log.h"
 #include "game/dialogue/npc_dialogue.h"
@@ -9,6 +7,8 @@
 #include "game/player/player_attack.h"
 #include "tests/game/player/player_rig.h"
 
+#include <gtest/gtest.h>
+
 using game::InputManager;
 using game::Player;
 using test::PlayerRig;
@@ -16,7 +16,8 @@ using test::PlayerRig;
 namespace {
 
 std::size_t wiredInputs() {
-    const std::size_t counts[] = {InputManager::Move.listenerCount(), InputManager::MoveVertical.listenerCount(),
+    const std::size_t counts[] = {InputManager::Move.listenerCount(),
+                                  InputManager::MoveVertical.listenerCount(),
                                   InputManager::StopMove.listenerCount(), InputManager::Jump.listenerCount(),
                                   InputManager::StopJump.listenerCount()};
     for (std::size_t c : counts)
@@ -129,7 +130,8 @@ TEST(PlayerHub, WithoutAnAttackComponentAttackingIsNeverAllowed) {
         rig.frames(2);
         p.player->ToggleAttack(false);
         rig.frames(1);
-        EXPECT_EQ(broadcast, (std::vector<bool>{withAttack, withAttack, false})) << "with attack: " << withAttack;
+        EXPECT_EQ(broadcast, (std::vector<bool>{withAttack, withAttack, false}))
+            << "with attack: " << withAttack;
     }
 }
 
@@ -162,9 +164,9 @@ TEST(PlayerHub, MissingCompanionsLeaveAnInertHubThatSaysWhy) {
     engine::LogCapture log;
     auto& o = e.createObject("Lonely");
     auto& hub = o.addComponent<Player>();
-    EXPECT_TRUE(log.contains(
-        "Player on 'Lonely' lacks PlayerMovement Rigidbody2D BoxCollider2D PlayerLife (on it or a child); it takes "
-        "no part in the game"));
+    EXPECT_TRUE(log.contains("Player on 'Lonely' lacks PlayerMovement Rigidbody2D BoxCollider2D PlayerLife "
+                             "(on it or a child); it takes "
+                             "no part in the game"));
     EXPECT_FALSE(hub.enabled());
     hub.OnRevive();
     hub.ToggleInputSubscriptions(true);

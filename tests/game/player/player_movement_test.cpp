@@ -1,11 +1,11 @@
 // The body's physics step (ground probe, walk, reports, stun on landing) and the movement commands.
-#include <gtest/gtest.h>
-
 #include "engine/core/log.h"
 #include "tests/game/player/player_rig.h"
 
-using test::PlayerRig;
+#include <gtest/gtest.h>
+
 using engine::Vec2;
+using test::PlayerRig;
 
 TEST(PlayerGroundProbe, AnyOfTheThreeRaysFindsGroundOnlyWithinReach) {
     struct Case {
@@ -113,7 +113,7 @@ TEST(PlayerMovement, TheStunEndsOnLandingAndTheBodyStopsDead) {
     rig.step();
     p.life->SetIsStunned(true);
     p.movement->intendedMovement = {0.2f, 0}; // a held walk
-    p.rb->setVelocity({1.5f, 0});              // still flying from a knock-back
+    p.rb->setVelocity({1.5f, 0});             // still flying from a knock-back
     engine::LogCapture log;
     while (!p.movement->isGrounded) {
         ASSERT_TRUE(p.life->isStunned);

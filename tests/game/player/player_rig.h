@@ -1,8 +1,6 @@
 #pragma once
 // A player built in code as the player template builds it, on an engine with physics, tweens and
 // sound, plus floors and zones to put around it.
-#include <memory>
-
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_emitter.h"
@@ -21,6 +19,8 @@
 #include "game/player/player_movement.h"
 #include "game/player/player_stealth.h"
 
+#include <memory>
+
 namespace test {
 
 using engine::GameObject;
@@ -31,10 +31,11 @@ using engine::Vec2;
 inline std::shared_ptr<engine::AnimatorController> playerController() {
     auto c = std::make_shared<engine::AnimatorController>();
     const std::pair<const char*, const char*> states[] = {
-        {"Idle", "idle"}, {"Walk", "walk"},   {"Jump", "jump"},     {"Fall", "fall"},     {"Land", "land"},
-        {"Hurt", "hurt"}, {"Die", "die"},     {"Attack", "attack"}, {"AirAttack", "airAttack"}};
+        {"Idle", "idle"}, {"Walk", "walk"}, {"Jump", "jump"},     {"Fall", "fall"},          {"Land", "land"},
+        {"Hurt", "hurt"}, {"Die", "die"},   {"Attack", "attack"}, {"AirAttack", "airAttack"}};
     for (auto [state, trigger] : states) {
-        c->clips.push_back({trigger, {engine::Sprite{.name = std::string("female/") + trigger}}, 12, true, {}});
+        c->clips.push_back(
+            {trigger, {engine::Sprite{.name = std::string("female/") + trigger}}, 12, true, {}});
         c->states.push_back({state, "", trigger, 1, {}});
         c->anyState.push_back({state, trigger});
     }
@@ -133,7 +134,8 @@ class PlayerRig {
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1 / 60.f);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1 / 60.f);
     }
     // One frame that holds exactly one physics step.
     void step() { engine.frame(engine.time().physicsDelta); }
@@ -143,7 +145,9 @@ class PlayerRig {
         return item.sound->getComponent<engine::SoundEmitter>()->isPlaying();
     }
     void silence(game::ClipId id) {
-        game::AudioManager::Instance->audioItems[std::size_t(id)].sound->getComponent<engine::SoundEmitter>()->stop();
+        game::AudioManager::Instance->audioItems[std::size_t(id)]
+            .sound->getComponent<engine::SoundEmitter>()
+            ->stop();
     }
 
     engine::Engine engine;
