@@ -17,6 +17,7 @@
 #include "engine/physics/register_physics.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui_system.h"
+#include "game/player/player.h"
 #include "engine/tween/tween.h"
 #include "game/flow/pause_manager.h"
 #include "tools/designer/tools.h"
@@ -150,6 +151,7 @@ bool App::setUp(bool headless) {
     engine_->setPhysicsDelta(settings.physicsStep);
     engine_->setSceneList(settings.scenes);
     engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });
+    if (options_.sex) game::Player::SetSex(*options_.sex);
     const std::string first = options_.scene.empty() ? settings.scenes.front() : options_.scene;
     return engine_->loadSceneNow(first);
 }

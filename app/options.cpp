@@ -14,8 +14,8 @@ bool parseLong(const std::string& s, long& out) {
 
 const char* usage() {
     return "usage:\n"
-           "  umbral [--content DIR] [--scene NAME] [--save-dir DIR]      play in a window\n"
-           "  umbral --headless --scene NAME --frames N [--input FILE] [--state FILE]\n"
+           "  umbral [--content DIR] [--scene NAME] [--save-dir DIR] [--sex Male|Female]   play in a window\n"
+           "  umbral --headless --scene NAME --frames N [--input FILE] [--state FILE] [--sex Male|Female]\n"
            "         [--screenshot FILE@FRAME ...] [--save-dir DIR] [--content DIR] [--debug-overlay]\n"
            "  umbral --validate [CONTENT_DIR]     check every scene, template and record\n"
            "  umbral --list-scenes [--content DIR] print the scene list: build index, name\n"
@@ -73,6 +73,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.stateFile)) return fail("umbral: --state needs a file");
         } else if (a == "--save-dir") {
             if (!value(o.saveDir)) return fail("umbral: --save-dir needs a folder");
+        } else if (a == "--sex") {
+            if (!value(v)) return fail("umbral: --sex needs Male or Female");
+            if (v == "Male") o.sex = game::Sex::Male;
+            else if (v == "Female") o.sex = game::Sex::Female;
+            else return fail("umbral: --sex '" + v + "' is not Male or Female");
         } else if (a == "--debug-overlay") {
             o.debugOverlay = true;
         } else if (a == "--screenshot") {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/sides.h"
+
 namespace app {
 
 struct Screenshot {
@@ -21,6 +23,7 @@ struct Options {
     std::string saveDir;
     std::vector<Screenshot> screenshots;
     bool debugOverlay = false; // colliders, rays and zones drawn over the game
+    std::optional<game::Sex> sex; // the protagonist to play, until character select chooses one
     std::vector<std::string> toolArgs; // `umbral tool NAME ARGS...`
 };
 

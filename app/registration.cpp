@@ -16,9 +16,11 @@
 #include "game/dialogue/register_dialogue.h"
 #include "game/flow/level_checks.h"
 #include "game/flow/register_flow.h"
+#include "game/flow/register_level_flow.h"
 #include "game/flow/register_levels.h"
 #include "game/flow/timer_checks.h"
 #include "game/foundation/register_foundation.h"
+#include "game/player/register_player.h"
 #include "game/waves/register_waves.h"
 
 namespace app {
@@ -33,11 +35,13 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     engine::registerAudio(registry);
     game::registerFoundation(registry);
     game::registerAudio(registry);
+    game::registerPlayer(registry);
     game::registerWaves(registry);
     game::registerDialogue(registry);
     game::registerLevels(registry);
     game::registerFlow(registry);
     game::registerCamera(registry);
+    game::registerLevelFlow(registry);
     demo::registerDemo(registry);
     demo::registerCameraTest(registry);
 }

@@ -19,6 +19,11 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(o.screenshots[1].file, "dir@x/b.png");
     EXPECT_EQ(o.screenshots[1].frame, 5);
 
+    EXPECT_FALSE(o.sex);
+    auto sexed = parseOptions({"--headless", "--frames", "1", "--sex", "Male"});
+    ASSERT_TRUE(sexed.options) << sexed.error;
+    EXPECT_EQ(sexed.options->sex, game::Sex::Male);
+
     auto v = parseOptions({"--validate", "some/dir"});
     ASSERT_TRUE(v.options);
     EXPECT_EQ(v.options->mode, Options::Mode::Validate);
@@ -44,6 +49,8 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {{"--headless", "--frames", "10", "--screenshot", "a.png@10"}, "umbral: --screenshot a.png@10 is past the last frame (9)"},
         {{"--frames", "3"}, "umbral: --frames, --input, --state and --screenshot only work with --headless"},
         {{"--validate", "--dump-save"}, "umbral: --dump-save cannot be combined with other modes"},
+        {{"--sex"}, "umbral: --sex needs Male or Female"},
+        {{"--sex", "male"}, "umbral: --sex 'male' is not Male or Female"},
     };
     for (const auto& c : cases) {
         auto r = parseOptions(c.args);
