@@ -81,7 +81,10 @@ void Rigidbody2D::writePose() {
 }
 
 Vec2 Rigidbody2D::position() const {
-    return body_ ? toVec(body_->GetPosition()) : Vec2(transform().position());
+    // A transform moved since the last step is where the body goes next: "position + delta" from a
+    // component must build on that move, not undo it.
+    if (!body_ || transform().worldVersion() != syncedVersion_) return Vec2(transform().position());
+    return toVec(body_->GetPosition());
 }
 
 void Rigidbody2D::setPosition(Vec2 p) {

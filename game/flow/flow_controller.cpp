@@ -105,6 +105,10 @@ engine::Routine FlowController::WaitToSubscribe() {
     dieListener_ = Player::Instance->OnDie_Event.add([this] { WaitAndRespawn(); }, this);
     co_await engine::waitUntil([] { return static_cast<bool>(CameraFollow::Instance); });
     borderSource_ = CameraFollow::Instance.get();
+    CameraFollow::Instance->currentRoomArea = [self = engine::Ref<FlowController>(this)]() -> const CamBounds* {
+        const Room* room = self ? self->GetCurrentRoom() : nullptr;
+        return room ? &room->camBounds : nullptr;
+    };
     borderListener_ = CameraFollow::Instance->OnTargetReachedBorder.add([this](Side s) { ManageReachedBorder(s); }, this);
     Debug_SkipToRoom();
 }
@@ -113,7 +117,10 @@ void FlowController::Debug_SkipToRoom() {
     if (static_roomIndexToGo < 0) return;
     const int target = static_roomIndexToGo;
     static_roomIndexToGo = -1;
-    if (target < static_cast<int>(rooms.size())) SwitchToRoom(target, false);
+    if (target >= static_cast<int>(rooms.size())) return;
+    // The room the level started in is left behind, as on any room change.
+    if (Room* start = GetCurrentRoom(); start && target != currentRoomIndex) start->ToggleContainedEnemies(false);
+    SwitchToRoom(target, false);
 }
 
 // ---- rooms -------------------------------------------------------------------------------------
@@ -169,7 +176,7 @@ void FlowController::SetRoomRules(Room& _room) {
     Player* p = Player::Instance.get();
     CameraFollow* cam = CameraFollow::Instance.get();
     auto walls = [cam](bool on) {
-        if (cam) cam->startRoutine(cam->WaitForCamWalls(on));
+        if (cam) cam->ToggleCamWalls(on);
     };
     switch (_room.roomType) {
     case RoomType::Platformer:

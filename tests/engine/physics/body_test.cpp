@@ -240,3 +240,18 @@ TEST(Body, ColliderOnAChildMakesPartOfTheBody) {
     EXPECT_NEAR(at(body).y, 2.0f, 0.03f);
     EXPECT_NEAR(at(foot).x - at(body).x, 3.0f, 1e-4f);
 }
+
+// Game code walks bodies by adding to their position each step; a transform moved in between (a
+// respawn, a room change) must not be undone by that.
+TEST(Body, AStepMoveAfterATransformMoveBuildsOnIt) {
+    Scene s;
+    GameObject& walker = s.body("Walker", {0, 5});
+    rb(walker).gravityScale = 0;
+    s.steps(1);
+    walker.transform().setPosition(Vec2(20, 1));
+    EXPECT_EQ(rb(walker).position(), Vec2(20, 1));
+    rb(walker).setPosition(rb(walker).position() + Vec2(0.2f, 0));
+    s.steps(1);
+    EXPECT_NEAR(at(walker).x, 20.2f, 1e-3f);
+    EXPECT_NEAR(at(walker).y, 1.0f, 1e-3f);
+}
