@@ -42,6 +42,9 @@ engine::Routine LevelTimer::Timer() {
     while (true) {
         if (!pauseTimer) timeElapsed += engine::gameTime().frameDelta;
         labels_ = ClockLabels(timeElapsed);
+        const engine::Ref<engine::Text>* shown[] = {&timerText, &timerTextMin, &timerTextSec};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (engine::Text* label = shown[i]->get()) label->text = labels_[i];
         co_await engine::endOfFrame();
     }
 }

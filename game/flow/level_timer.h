@@ -7,6 +7,7 @@
 // stop it; a time scale of 0 freezes it, as it counts scaled time.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/ui/text.h"
 #include "game/persistence/save_load_manager.h"
 
 #include <array>
@@ -40,10 +41,13 @@ class LevelTimer : public engine::Component {
     bool DeleteTimesForThisLevel(const std::string& _sceneName);
     void TestSaveClearedLevel(const std::string& _sceneName) const;
 
-    // What the hours, minutes and seconds labels show (rewritten at the end of every frame while running).
-    const std::string& timerText() const { return labels_[0]; }
-    const std::string& timerTextMin() const { return labels_[1]; }
-    const std::string& timerTextSec() const { return labels_[2]; }
+    // The HUD's hours, minutes and seconds labels; a label not set is skipped.
+    engine::Ref<engine::Text> timerText;
+    engine::Ref<engine::Text> timerTextMin;
+    engine::Ref<engine::Text> timerTextSec;
+
+    // What the three labels show (rewritten at the end of every frame while running).
+    const std::array<std::string, 3>& labels() const { return labels_; }
 
     void onEnable() override;
     void onDisable() override;

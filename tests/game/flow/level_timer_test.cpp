@@ -37,7 +37,7 @@ struct Clock : ::testing::Test {
             e.frame(0.25f);
     }
     std::array<std::string, 3> shown() const {
-        return {timer->timerText(), timer->timerTextMin(), timer->timerTextSec()};
+        return timer->labels();
     }
 };
 
