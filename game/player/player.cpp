@@ -67,9 +67,15 @@ void Player::onEnable() {
                                {"hp", life ? life->hp : 0},
                                {"maxHp", life ? life->maxHp : 0},
                                {"canBeSeen", stealth ? stealth->canBeSeen : true},
-                               {"sex", nameOf(sex)}};
+                               {"sex", nameOf(sex)},
+                               {"sprite", shownSprite()}};
         },
         this);
+}
+
+std::string Player::shownSprite() const {
+    engine::SpriteRenderer* sprite = animations ? animations->spriteRenderer.get() : nullptr;
+    return sprite ? sprite->sprite.name : std::string();
 }
 
 void Player::onDisable() {

@@ -9,6 +9,8 @@
 #include "engine/core/ref.h"
 #include "game/foundation/sides.h"
 
+#include <string>
+
 namespace game {
 
 class PlayerAnimations;
@@ -91,6 +93,7 @@ class Player : public engine::Component {
     void ListenDialogueToggle(bool _value);
     void ListenPause(bool _onOrOff);
     bool findCompanions();
+    std::string shownSprite() const; // the art name the player shows, for the run's state file
 
     engine::ListenerId pauseListener_ = 0, dialogueListener_ = 0, stateWriter_ = 0;
     engine::ListenerId move_ = 0, moveVertical_ = 0, stopMove_ = 0, jump_ = 0, stopJump_ = 0;
