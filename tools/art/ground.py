@@ -115,11 +115,11 @@ def rock(seed=7):
             rim_dark = crack(x + 1, y) or crack(x, y + 1)
             if rim_dark and not rim_lit:
                 c = "rock1"
-            elif rim_lit and light > -0.3:
-                c = "rock4" if light > 0.7 else "rock3"
-            elif light > 0.35 or (light > 0.1 and dither(x, y, 0.5)):
+            elif rim_lit and light > -0.1:
+                c = "rock4" if light > 0.9 else "rock3"
+            elif light > 0.6 or (light > 0.35 and dither(x, y, 0.5)):
                 c = "rock3"
-            elif light < -0.55 or (light < -0.3 and dither(x, y, 0.5)):
+            elif light < -0.5 or (light < -0.25 and dither(x, y, 0.5)):
                 c = "rock1"
             else:
                 c = "rock2"
@@ -127,19 +127,37 @@ def rock(seed=7):
     return t
 
 
+def stone_at(t, x, y):
+    """The pixels of the boulder under (x, y): everything reached without crossing a crack."""
+    todo, seen = [(x, y)], set()
+    while todo:
+        p = todo.pop()
+        if p in seen or not t.inside(*p) or t.get(*p) == "rock0":
+            continue
+        seen.add(p)
+        todo += [(p[0] + 1, p[1]), (p[0] - 1, p[1]), (p[0], p[1] + 1), (p[0], p[1] - 1)]
+    return seen
+
+
 def weathered(t):
-    """The same boulders with moss in the cracks and one stone split; the borders stay as they were."""
+    """The same boulders with a cap of moss on an inner one and a crack across another; the borders
+    stay as they were."""
     t = t.copy()
-    for y in range(3, 13):
-        for x in range(3, 13):
-            if t.get(x, y) == "rock0" and (x * 5 + y * 3) % 7 < 3:
-                t.set(x, y, "leaf1")
-                if t.get(x, y - 1) in ("rock1", "rock2", "rock3"):
-                    t.set(x, y - 1, "leaf3" if (x + y) % 2 else "leaf2")
+    inner = [stone_at(t, x, y) for x, y in ((7, 7), (4, 10), (11, 4))]
+    inner = [s for s in inner if s and all(0 < x < S - 1 and 0 < y < S - 1 for x, y in s)]
+    if inner:
+        moss = max(inner, key=len)
+        for x in {p[0] for p in moss}:
+            column = sorted(y for xx, y in moss if xx == x)
+            depth = 3 if x % 3 else 2
+            for i, y in enumerate(column[:depth]):
+                t.set(x, y, "leaf4" if i == 0 and x < sum(p[0] for p in moss) / len(moss) else
+                      "leaf3" if i < depth - 1 else "leaf2")
+            if len(column) > depth:
+                t.set(x, column[depth], "leaf1" if x % 2 else t.get(x, column[depth]))
     for i, (x, y) in enumerate(((9, 3), (9, 4), (10, 5), (10, 6), (11, 7))):
-        if t.get(x, y) != "rock0":
+        if t.get(x, y) in ("rock1", "rock2", "rock3", "rock4"):
             t.set(x, y, "rock0")
-            t.set(x - 1, y, "rock1")
             t.set(x + 1, y, "rock3" if i % 2 else "rock2")
     return t
 
