@@ -10,7 +10,7 @@ S = 16
 
 
 def earth(seed):
-    """Packed earth: a dithered darker stratum, small lit pebbles with a shadow under them, specks."""
+    """Packed earth: a dithered darker stratum, small lit pebbles with a shadow under them, flecks."""
     r = rng(seed)
     t = Canvas(S, S, "earth2")
     for y in range(S):
