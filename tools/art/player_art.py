@@ -265,7 +265,7 @@ UPPER.update(STRIKE)
 # name -> frames. A frame is (upper, lower, drop, overlays) with overlays (name, x, y) in the frame's
 # own pixels; or a function of nothing that returns its letters. Strikes are 24 wide.
 WIDE = 24
-STRIKE_STATES = ("attack", "airAttack")
+WIDE_STATES = ("attack", "airAttack", "die")
 
 
 def lying():
@@ -411,7 +411,7 @@ def write(doc, path):
 def frames_of(poses, palette):
     out = []
     for state, frames in poses.items():
-        width = WIDE if state in STRIKE_STATES or state == "die" else W
+        width = WIDE if state in WIDE_STATES else W
         for i, frame in enumerate(frames):
             grid = compose(frame, width)
             pivot = [round((len(grid[0]) - W / 2) / len(grid[0]), 4), 0]  # under the body's middle
@@ -469,9 +469,12 @@ def controller(art):
             "clips": [clip(name, art, POSES) for name in CLIPS]}
 
 
-def override(art, sword_art=None):
-    clips = [clip(name, sword_art if sword_art and name in SWORD_POSES else art, POSES) for name in CLIPS
-             if art != "ilyanqui" or name in SWORD_POSES]
+def override(body_art, strike_art=None):
+    """Ilyanqui's controller with every clip in `body_art`'s frames and, given `strike_art`, the
+    strikes in its frames. Her own sword override replaces the strikes only."""
+    names = [n for n in CLIPS if body_art != "ilyanqui" or n in SWORD_POSES]
+    clips = [clip(n, strike_art, SWORD_POSES) if strike_art and n in SWORD_POSES else clip(n, body_art, POSES)
+             for n in names]
     return {"type": "AnimatorOverride", "base": "player/ilyanqui", "clips": clips}
 
 
