@@ -65,7 +65,11 @@ void Engine::endBatch() {
 
 void Engine::registerComponent(Component& c) {
     components_.push_back(&c);
-    if (!inBatch() && c.object_->activeInHierarchy_) notifyActivated(*c.object_);
+    if (!c.object_->activeInHierarchy_) return;
+    // Inside a batch the object's new components are notified with the batch, even when the object
+    // itself was made before it.
+    if (inBatch()) batchObjects_.emplace_back(c.object_);
+    else notifyActivated(*c.object_);
 }
 
 void Engine::notifyActivated(GameObject& o) {

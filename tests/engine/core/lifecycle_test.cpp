@@ -156,3 +156,14 @@ TEST(Lifecycle, SceneOutsideTheListIsRefusedWithALogLine) {
     ASSERT_EQ(captured.lines().size(), 2u);
     EXPECT_EQ(captured.lines()[0].kind, engine::LogKind::Error);
 }
+
+TEST(Lifecycle, AComponentAddedInABatchToAnOlderObjectIsNotifiedWithTheBatch) {
+    Journal j;
+    Engine e;
+    GameObject& old = e.createObject("Old");
+    e.beginBatch();
+    old.addComponent<Recorder>(j);
+    EXPECT_TRUE(j.empty());
+    e.endBatch();
+    EXPECT_EQ(j, (Journal{"Old.create", "Old.enable"}));
+}
