@@ -56,6 +56,7 @@ void Player::onCreate() {
 }
 
 void Player::onEnable() {
+    if (!movement || !life) return; // an inert hub switched on again still takes no part
     pauseListener_ = PauseManager::OnPause.add([this](bool paused) { ListenPause(paused); }, this);
     ToggleInputSubscriptions(true);
     dialogueListener_ =
