@@ -193,11 +193,13 @@ void FlowController::SetRoomRules(Room& _room) {
             p->ToggleAttack(true);
         }
         walls(true);
-        // Waves are started by the wave controller, which defense levels bring with them.
+        // Starting the waves is the wave controller's, which arrives with the enemies; until then a
+        // defense room keeps its rules and starts nothing.
         if (!_room.waveData) engine::log::message("Este room de defensa no tiene WaveData, omitiendo combate");
         break;
     case RoomType::Cutscene:
-        // Conversations are played by the dialogue controller that cutscene levels bring with them.
+        // Playing the conversation is the dialogue controller's, which arrives with the speech
+        // bubbles; until then a cutscene room changes nothing.
         break;
     }
     PlayRoomMusic(_room.musicId);
@@ -225,7 +227,7 @@ void FlowController::FadeAndDo(std::function<void()> _middleAction, std::functio
 
 void FlowController::WaitAndRespawn() {
     if (respawning) return;
-    // The room's enemies go back to their posts here once enemies have posts to return to.
+    // Resetting the room's enemies to their posts joins this once enemies exist.
     FadeAndDo([this] { RespawnPlayer(); });
 }
 
