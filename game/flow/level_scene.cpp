@@ -1,10 +1,12 @@
 #include "game/flow/level_scene.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
 void collect(const engine::Json& objects, const std::string& parentPath, const std::string& pointer,
-             const std::string& type, std::vector<ComponentInFile>& out) {
+             const std::vector<std::string>& types, std::vector<ComponentInFile>& out) {
     if (!objects.is_array()) return;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const engine::Json& o = objects[i];
@@ -16,9 +18,10 @@ void collect(const engine::Json& objects, const std::string& parentPath, const s
         if (o.contains("components") && o["components"].is_array())
             for (std::size_t k = 0; k < o["components"].size(); ++k)
                 if (const engine::Json& c = o["components"][k];
-                    c.is_object() && c.contains("type") && c["type"] == type)
+                    c.is_object() && c.contains("type") && c["type"].is_string() &&
+                    std::find(types.begin(), types.end(), c["type"].get<std::string>()) != types.end())
                     out.push_back({path, at + "/components/" + std::to_string(k), &c});
-        if (o.contains("children")) collect(o["children"], path, at + "/children", type, out);
+        if (o.contains("children")) collect(o["children"], path, at + "/children", types, out);
     }
 }
 
@@ -28,10 +31,19 @@ std::string ComponentInFile::path() const {
     return objectPath + "." + (*json)["type"].get<std::string>();
 }
 
-std::vector<ComponentInFile> componentsInScene(const engine::Json& scene, const std::string& type) {
+std::string ComponentInFile::objectPointer() const {
+    return pointer.substr(0, pointer.rfind("/components/"));
+}
+
+std::vector<ComponentInFile> componentsInScene(const engine::Json& scene,
+                                               const std::vector<std::string>& types) {
     std::vector<ComponentInFile> out;
-    if (scene.is_object() && scene.contains("objects")) collect(scene["objects"], "", "/objects", type, out);
+    if (scene.is_object() && scene.contains("objects")) collect(scene["objects"], "", "/objects", types, out);
     return out;
+}
+
+std::vector<ComponentInFile> componentsInScene(const engine::Json& scene, const std::string& type) {
+    return componentsInScene(scene, std::vector<std::string>{type});
 }
 
 const engine::Json& LevelSceneFile::rooms() const {

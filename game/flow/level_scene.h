@@ -26,10 +26,14 @@ struct ComponentInFile {
     const engine::Json* json = nullptr;
     // "Level/Flow.FlowController", the start of a field's path in messages.
     std::string path() const;
+    // "/objects/0/children/1": where the component's object is in the file.
+    std::string objectPointer() const;
 };
 
-// Every component of that type in a scene file, depth first in file order.
+// Every component of that type (of any of those types) in a scene file, depth first in file order.
 std::vector<ComponentInFile> componentsInScene(const engine::Json& scene, const std::string& type);
+std::vector<ComponentInFile> componentsInScene(const engine::Json& scene,
+                                               const std::vector<std::string>& types);
 
 struct LevelSceneFile {
     ComponentInFile flowController;

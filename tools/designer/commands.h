@@ -8,4 +8,6 @@ int RegisterInLevelData(ToolContext& ctx);
 int DeleteTimesForThisLevel(ToolContext& ctx);
 int TestSaveClearedLevel(ToolContext& ctx);
 int TestLoadLevelTimes(ToolContext& ctx);
+int AssociateEnemiesToRooms(ToolContext& ctx);
+int AssignTimerText(ToolContext& ctx);
 } // namespace designer::commands

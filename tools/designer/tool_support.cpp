@@ -1,13 +1,91 @@
 #include "tools/designer/tool_support.h"
 
+#include "engine/content/json_template.h"
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
-#include "game/flow/level_scene.h"
+#include "engine/render/art_library.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace designer {
+namespace {
+
+// The indentation of the file's first indented line; a file on one line stays on one line.
+int indentOf(const std::string& text) {
+    const auto newline = text.find('\n');
+    if (newline == std::string::npos) return -1;
+    const auto first = text.find_first_not_of(' ', newline + 1);
+    return int((first == std::string::npos ? text.size() : first) - newline - 1);
+}
+
+bool isUnknownEnemy(const engine::Json& component, const engine::TypeRegistry& registry) {
+    if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) return false;
+    const std::string type = component["type"].get<std::string>();
+    return std::count(enemyComponentTypes.begin(), enemyComponentTypes.end(), type) > 0 &&
+           !registry.find(type);
+}
+
+// Enemy components whose types are not registered yet are left out of a built scene: the commands only
+// need their objects.
+void leaveOutUnknownEnemies(engine::Json& objects, const engine::TypeRegistry& registry) {
+    if (!objects.is_array()) return;
+    for (engine::Json& o : objects) {
+        if (!o.is_object()) continue;
+        if (o.contains("components") && o["components"].is_array()) {
+            engine::Json& list = o["components"];
+            for (auto it = list.begin(); it != list.end();)
+                it = isUnknownEnemy(*it, registry) ? list.erase(it) : it + 1;
+        }
+        if (o.contains("children")) leaveOutUnknownEnemies(o["children"], registry);
+    }
+}
+
+} // namespace
+
+std::optional<EditableFile> EditableFile::read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        const std::string whole = text.str();
+        return EditableFile{path, nlohmann::ordered_json::parse(whole), indentOf(whole),
+                            !whole.empty() && whole.back() == '\n'};
+    } catch (const nlohmann::ordered_json::parse_error&) {
+        return std::nullopt;
+    }
+}
+
+bool EditableFile::write() const {
+    const std::filesystem::path temp = path.string() + ".tmp";
+    bool written = false;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << json.dump(indent) << (finalNewline ? "\n" : "");
+        written = bool(out.flush());
+    }
+    std::error_code ec;
+    if (written) std::filesystem::rename(temp, path, ec);
+    if (written && !ec) return true;
+    std::filesystem::remove(temp, ec);
+    engine::log::error(path.string() + " could not be written");
+    return false;
+}
+
+engine::GameObject* objectAt(const engine::Engine& built, const std::string& path) {
+    const auto slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (engine::GameObject* root : built.roots()) {
+        if (root->name != head) continue;
+        if (slash == std::string::npos) return root;
+        if (engine::GameObject* found = root->findChild(std::string_view(path).substr(slash + 1)))
+            return found;
+    }
+    return nullptr;
+}
 
 const std::string* ToolContext::flag(const std::string& name) const {
     auto it = flags.find(name);
@@ -36,6 +114,40 @@ std::optional<engine::Json> ToolContext::sceneFile(const std::string& sceneName)
     auto j = content.readJson(file, why);
     if (!j) engine::log::error(file + ": the file " + why);
     return j;
+}
+
+std::optional<game::LevelSceneFile> ToolContext::levelScene(const std::string& sceneName,
+                                                            const engine::Json& sceneFile) const {
+    auto level = game::findLevelScene(sceneFile);
+    if (!level)
+        engine::log::error("scenes/" + sceneName + ".json has no FlowController: it is not a level scene");
+    return level;
+}
+
+std::unique_ptr<engine::Engine> ToolContext::buildScene(const std::string& sceneName,
+                                                        const engine::Json& sceneFile) const {
+    const std::string fileName = "scenes/" + sceneName + ".json";
+    if (!sceneFile.is_object() || !sceneFile.contains("objects") || !sceneFile["objects"].is_array()) {
+        engine::log::error(fileName + ": (top): a scene is an object with a list \"objects\"");
+        return nullptr;
+    }
+    const std::filesystem::path artFolder = content.root() / "art";
+    if (!content.service<engine::ArtLibrary>() && std::filesystem::is_directory(artFolder)) {
+        auto art = std::make_shared<engine::ArtLibrary>();
+        art->loadFolder(artFolder.string());
+        content.provide(art);
+    }
+    engine::Json objects = sceneFile["objects"];
+    leaveOutUnknownEnemies(objects, registry);
+    const engine::JsonTemplate scene(fileName, std::vector<engine::Json>(objects.begin(), objects.end()),
+                                     registry, &content);
+    auto built = std::make_unique<engine::Engine>();
+    built->beginBatch(); // never ended: no object is ever notified, so nothing runs
+    std::vector<engine::LoadError> errors;
+    scene.build(*built, nullptr, errors);
+    for (const auto& e : errors)
+        engine::log::error(e.text());
+    return errors.empty() ? std::move(built) : nullptr;
 }
 
 std::shared_ptr<const game::LevelData> ToolContext::levelData(const std::string& name) const {

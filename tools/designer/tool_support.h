@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/flow/level_data.h"
+#include "game/flow/level_scene.h"
 #include "game/flow/level_timer.h"
 
 #include <charconv>
@@ -12,8 +13,31 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace designer {
+
+// The components that make an object an enemy, by type name.
+inline const std::vector<std::string> enemyComponentTypes = {"Enemy", "Patrulla", "Rush"};
+
+// A content file read keeping its key order and indentation, so that writing it back after an edit
+// changes nothing but the edit.
+struct EditableFile {
+    std::filesystem::path path;
+    nlohmann::ordered_json json;
+    int indent = 2;
+    bool finalNewline = true;
+
+    // Nothing when it cannot be read (the plain read before this one has reported why).
+    static std::optional<EditableFile> read(const std::filesystem::path& path);
+    // Replaces the file in one step, so an interrupted write leaves the old file whole; false after
+    // reporting it.
+    bool write() const;
+};
+
+// The object at a path ("Rooms/R0/Min") among the objects of a built scene, found as scene references
+// find it: the first in file order.
+engine::GameObject* objectAt(const engine::Engine& built, const std::string& path);
 
 struct ToolContext {
     const engine::TypeRegistry& registry;
@@ -37,6 +61,13 @@ struct ToolContext {
     // path otherwise); its file's JSON.
     std::optional<std::string> scene() const;
     std::optional<engine::Json> sceneFile(const std::string& sceneName) const;
+    // The scene's first flow controller, or nothing after reporting that it is not a level scene.
+    std::optional<game::LevelSceneFile> levelScene(const std::string& sceneName,
+                                                   const engine::Json& sceneFile) const;
+    // The scene built in an engine of its own in which nothing is notified or run, so world positions
+    // and references are the game's own; null after logging every problem the scene has.
+    std::unique_ptr<engine::Engine> buildScene(const std::string& sceneName,
+                                               const engine::Json& sceneFile) const;
 
     // The level data record of that name, or null after logging every problem it has.
     std::shared_ptr<const game::LevelData> levelData(const std::string& name) const;

@@ -30,6 +30,18 @@ const std::vector<Tool>& tools() {
          "--scene NAME",
          "copy the level scene's rooms (its FlowController's rooms) into the level data it names and\n"
          "      regroup them; a scene not listed yet is added as a new level"},
+        {"AssociateEnemiesToRooms",
+         commands::AssociateEnemiesToRooms,
+         {"--scene"},
+         "--scene NAME",
+         "fill each room's containedEnemies of the level scene with the enemies standing inside the\n"
+         "      room's camera area, borders included"},
+        {"AssignTimerText",
+         commands::AssignTimerText,
+         {"--scene"},
+         "--scene NAME",
+         "when the scene's LevelTimer has no timerText, set it to the first UI label whose name\n"
+         "      contains \"timer\""},
         {"DeleteTimesForThisLevel",
          commands::DeleteTimesForThisLevel,
          {"--scene", "--password", "--save-dir"},
