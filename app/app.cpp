@@ -1,26 +1,25 @@
 #include "app/app.h"
 
-#include <SDL.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 #include "app/registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/run_state.h"
 #include "engine/content/validator.h"
-#include "engine/core/log.h"
 #include "engine/core/debug_draw.h"
+#include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/register_physics.h"
 #include "engine/prefs/prefs.h"
-#include "engine/ui/ui_system.h"
-#include "game/player/player.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
 #include "game/flow/pause_manager.h"
+#include "game/player/player.h"
 #include "tools/designer/tools.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #ifndef UMBRAL_CONTENT_DIR
 #define UMBRAL_CONTENT_DIR "content"
@@ -55,11 +54,16 @@ int App::run() {
         return usageError("umbral: the content folder '" + options_.content + "' cannot be read");
     content_ = std::make_unique<engine::Content>(options_.content, registry_);
     switch (options_.mode) {
-    case Mode::Validate: return validate();
-    case Mode::ListScenes: return listScenes();
-    case Mode::Headless: return runHeadless();
-    case Mode::Play: return startGame();
-    default: return usageError("umbral: this mode is not available in this build");
+    case Mode::Validate:
+        return validate();
+    case Mode::ListScenes:
+        return listScenes();
+    case Mode::Headless:
+        return runHeadless();
+    case Mode::Play:
+        return startGame();
+    default:
+        return usageError("umbral: this mode is not available in this build");
     }
 }
 
@@ -77,30 +81,35 @@ int App::validate() {
     loadArt();
     auto checks = gameContentChecks();
     checks.push_back([this](engine::Content&, engine::ValidationReport& r) {
-        for (const auto& line : artProblems_) r.errors.push_back({"", "", line});
+        for (const auto& line : artProblems_)
+            r.errors.push_back({"", "", line});
     });
     checks.push_back([](engine::Content& c, engine::ValidationReport& r) {
         const auto settings = engine::inputSettingsFrom(c.settings().inputBindings,
                                                         (c.root() / "project.json").string() + ": input");
-        for (const auto& line : engine::bindingProblems(settings)) r.errors.push_back({"", "", line});
+        for (const auto& line : engine::bindingProblems(settings))
+            r.errors.push_back({"", "", line});
     });
     const auto report = engine::validateContent(*content_, checks);
     engine::log::setEcho(true);
-    for (const auto& e : report.errors) std::printf("%s\n", e.text().c_str());
-    std::printf("%s: %d scenes, %d templates, %d records, %zu problems\n", options_.content.c_str(), report.scenes,
-                report.templates, report.records, report.errors.size());
+    for (const auto& e : report.errors)
+        std::printf("%s\n", e.text().c_str());
+    std::printf("%s: %d scenes, %d templates, %d records, %zu problems\n", options_.content.c_str(),
+                report.scenes, report.templates, report.records, report.errors.size());
     return report.ok() ? 0 : 1;
 }
 
 int App::listScenes() {
     if (!content_->loadSettings()) return 1;
     const auto& scenes = content_->settings().scenes;
-    for (std::size_t i = 0; i < scenes.size(); ++i) std::printf("%zu %s\n", i, scenes[i].c_str());
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        std::printf("%zu %s\n", i, scenes[i].c_str());
     return 0;
 }
 
 std::filesystem::path App::saveFolder() const {
-    return options_.saveDir.empty() ? engine::Prefs::defaultFolder() : std::filesystem::path(options_.saveDir);
+    return options_.saveDir.empty() ? engine::Prefs::defaultFolder()
+                                    : std::filesystem::path(options_.saveDir);
 }
 
 int App::dumpSave() {
@@ -109,7 +118,8 @@ int App::dumpSave() {
     if (!options_.saveDir.empty() && !std::filesystem::is_directory(folder))
         return usageError("umbral: the save folder '" + options_.saveDir + "' does not exist");
     engine::Prefs prefs(folder);
-    for (const auto& [key, value] : prefs.entries()) std::printf("%s\n", engine::describePref(key, value).c_str());
+    for (const auto& [key, value] : prefs.entries())
+        std::printf("%s\n", engine::describePref(key, value).c_str());
     return 0;
 }
 
@@ -132,14 +142,17 @@ bool App::setUp(bool headless) {
     window_->focusLost.add([] { game::PauseManager::PauseIfRunning(); });
     // Input first: every other system sees the frame's keys and touches.
     auto& input = engine_->addSystem(std::make_unique<engine::InputSystem>(engine::inputSettingsFrom(
-        settings.inputBindings, (std::filesystem::path(options_.content) / "project.json").string() + ": input")));
+        settings.inputBindings,
+        (std::filesystem::path(options_.content) / "project.json").string() + ": input")));
     if (!setUpInput(input, headless)) return false;
-    auto& audio = engine_->addSystem(std::make_unique<engine::AudioSystem>(*engine_, engine::AudioSettings{!headless}));
+    auto& audio =
+        engine_->addSystem(std::make_unique<engine::AudioSystem>(*engine_, engine::AudioSettings{!headless}));
     audio.library().loadFolder(std::filesystem::path(options_.content) / "audio");
     audio.library().synthesizeAll("sfx/"); // music is made when it first plays
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
     engine_->addSystem(std::make_unique<engine::DebugDraw>());
-    engine_->addSystem(std::make_unique<engine::PhysicsSystem>(*engine_, engine::physicsSettingsFrom(settings)));
+    engine_->addSystem(
+        std::make_unique<engine::PhysicsSystem>(*engine_, engine::physicsSettingsFrom(settings)));
     engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
     engine::RenderSettings rs;
     rs.referenceWidth = settings.referenceWidth;
@@ -166,7 +179,8 @@ bool App::setUpInput(engine::InputSystem& input, bool headless) {
     }
     if (options_.inputScript.empty()) return true;
     auto parsed = engine::InputScript::load(options_.inputScript);
-    for (const std::string& error : parsed.errors) engine::log::error(error);
+    for (const std::string& error : parsed.errors)
+        engine::log::error(error);
     if (!parsed.ok()) return false;
     input.useScript(std::move(parsed.script));
     return true;
@@ -180,7 +194,8 @@ bool App::tick() {
         // A window runs on real time (a 120 Hz screen must not run the game twice as fast); the
         // engine still sees only a per-frame delta, clamped by the engine itself.
         const std::uint64_t now = SDL_GetPerformanceCounter();
-        const double seconds = lastTick_ ? double(now - lastTick_) / double(SDL_GetPerformanceFrequency()) : headlessFrameDelta;
+        const double seconds =
+            lastTick_ ? double(now - lastTick_) / double(SDL_GetPerformanceFrequency()) : headlessFrameDelta;
         lastTick_ = now;
         engine_->frame(static_cast<float>(seconds));
         window_->pace();

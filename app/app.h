@@ -1,9 +1,5 @@
 #pragma once
 // Puts the engine, its systems and the content together and runs one of umbral's modes.
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-
 #include "app/options.h"
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
@@ -11,6 +7,10 @@
 #include "engine/render/art_library.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 
 namespace engine {
 class InputSystem;

@@ -1,6 +1,6 @@
-#include <cstdio>
-
 #include "app/app.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -52,14 +52,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             setMode(Options::Mode::Help);
             return {o, ""};
         } else if (a == "--headless") {
-            if (!setMode(Options::Mode::Headless)) return fail("umbral: --headless cannot be combined with " + a);
+            if (!setMode(Options::Mode::Headless))
+                return fail("umbral: --headless cannot be combined with " + a);
         } else if (a == "--validate") {
-            if (!setMode(Options::Mode::Validate)) return fail("umbral: --validate cannot be combined with other modes");
+            if (!setMode(Options::Mode::Validate))
+                return fail("umbral: --validate cannot be combined with other modes");
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.content = args[++i];
         } else if (a == "--list-scenes") {
-            if (!setMode(Options::Mode::ListScenes)) return fail("umbral: --list-scenes cannot be combined with other modes");
+            if (!setMode(Options::Mode::ListScenes))
+                return fail("umbral: --list-scenes cannot be combined with other modes");
         } else if (a == "--dump-save") {
-            if (!setMode(Options::Mode::DumpSave)) return fail("umbral: --dump-save cannot be combined with other modes");
+            if (!setMode(Options::Mode::DumpSave))
+                return fail("umbral: --dump-save cannot be combined with other modes");
         } else if (a == "--content") {
             if (!value(o.content)) return fail("umbral: --content needs a folder");
         } else if (a == "--scene") {
@@ -75,9 +79,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.saveDir)) return fail("umbral: --save-dir needs a folder");
         } else if (a == "--sex") {
             if (!value(v)) return fail("umbral: --sex needs Male or Female");
-            if (v == "Male") o.sex = game::Sex::Male;
-            else if (v == "Female") o.sex = game::Sex::Female;
-            else return fail("umbral: --sex '" + v + "' is not Male or Female");
+            if (v == "Male")
+                o.sex = game::Sex::Male;
+            else if (v == "Female")
+                o.sex = game::Sex::Female;
+            else
+                return fail("umbral: --sex '" + v + "' is not Male or Female");
         } else if (a == "--debug-overlay") {
             o.debugOverlay = true;
         } else if (a == "--screenshot") {
@@ -97,8 +104,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         if (o.frames < 0) return fail("umbral: --headless needs --frames N");
         for (const auto& s : o.screenshots)
             if (s.frame >= o.frames)
-                return fail("umbral: --screenshot " + s.file + "@" + std::to_string(s.frame) + " is past the last frame (" +
-                            std::to_string(o.frames - 1) + ")");
+                return fail("umbral: --screenshot " + s.file + "@" + std::to_string(s.frame) +
+                            " is past the last frame (" + std::to_string(o.frames - 1) + ")");
     } else if (o.frames >= 0 || !o.inputScript.empty() || !o.stateFile.empty() || !o.screenshots.empty()) {
         return fail("umbral: --frames, --input, --state and --screenshot only work with --headless");
     }

@@ -1,10 +1,10 @@
 #pragma once
 // The command line of `umbral`.
+#include "game/foundation/sides.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "game/foundation/sides.h"
 
 namespace app {
 
@@ -15,15 +15,15 @@ struct Screenshot {
 
 struct Options {
     enum class Mode { Play, Headless, Validate, ListScenes, DumpSave, Help, Tool } mode = Mode::Play;
-    std::string content;  // content folder (default: the one the build was made from)
-    std::string scene;    // start here instead of the first scene of the list
-    long frames = -1;     // headless: frames to run
+    std::string content; // content folder (default: the one the build was made from)
+    std::string scene;   // start here instead of the first scene of the list
+    long frames = -1;    // headless: frames to run
     std::string inputScript;
     std::string stateFile;
     std::string saveDir;
     std::vector<Screenshot> screenshots;
-    bool debugOverlay = false; // colliders, rays and zones drawn over the game
-    std::optional<game::Sex> sex; // the protagonist to play, until character select chooses one
+    bool debugOverlay = false;         // colliders, rays and zones drawn over the game
+    std::optional<game::Sex> sex;      // the protagonist to play, until character select chooses one
     std::vector<std::string> toolArgs; // `umbral tool NAME ARGS...`
 };
 

@@ -47,7 +47,8 @@ void registerAllTypes(engine::TypeRegistry& registry) {
 }
 
 std::vector<engine::ContentCheck> gameContentChecks() {
-    return {game::checkLevelData, game::checkLevelScenes, game::checkTypedPasswords, game::soundContentCheck()};
+    return {game::checkLevelData, game::checkLevelScenes, game::checkTypedPasswords,
+            game::soundContentCheck()};
 }
 
 } // namespace app

@@ -1,8 +1,8 @@
 #pragma once
 // Every component type, record and enumeration the game's data may name, and the game's own content checks.
-#include <vector>
-
 #include "engine/content/validator.h"
+
+#include <vector>
 
 namespace engine {
 class TypeRegistry;

@@ -1,18 +1,18 @@
 #include "app/demo/demo_components.h"
 
-#include <cmath>
-
+#include "engine/anim/animator.h"
 #include "engine/content/registry.h"
 #include "engine/content/run_state.h"
 #include "engine/core/engine.h"
-#include "engine/tween/tween.h"
-#include "engine/anim/animator.h"
 #include "engine/core/name_id.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game/audio/audio_manager.h"
 #include "game/foundation/input_manager.h"
+
+#include <cmath>
 
 namespace demo {
 
@@ -20,7 +20,9 @@ void Spinner::onUpdate() {
     transform().setLocalRotation(transform().localRotation() + degreesPerSecond * engine::gameTime().delta());
 }
 
-void Blinker::onStart() { blink_cr = startRoutine(blink()); }
+void Blinker::onStart() {
+    blink_cr = startRoutine(blink());
+}
 
 engine::Routine Blinker::blink() {
     while (true) {
@@ -32,7 +34,9 @@ engine::Routine Blinker::blink() {
     }
 }
 
-void Floater::onStart() { glide_cr = startRoutine(glide()); }
+void Floater::onStart() {
+    glide_cr = startRoutine(glide());
+}
 
 engine::Routine Floater::glide() {
     const engine::Vec3 low = transform().position();
@@ -59,7 +63,8 @@ void ShowcaseWalker::onEnable() {
         [this](engine::Json& state) {
             const engine::Vec3 p = transform().position();
             auto* a = gameObject().getComponentInChildren<engine::Animator>();
-            state["hero"] = {{"x", p.x}, {"y", p.y}, {"jumps", jumps_}, {"animation", a ? a->stateName() : ""}};
+            state["hero"] = {
+                {"x", p.x}, {"y", p.y}, {"jumps", jumps_}, {"animation", a ? a->stateName() : ""}};
         },
         this);
 }
@@ -74,14 +79,16 @@ void ShowcaseWalker::onDisable() {
 
 void ShowcaseWalker::walk(bool right) {
     if (direction_ == 0)
-        if (auto* a = gameObject().getComponentInChildren<engine::Animator>()) a->SetTrigger(engine::nameId("walk"));
+        if (auto* a = gameObject().getComponentInChildren<engine::Animator>())
+            a->SetTrigger(engine::nameId("walk"));
     direction_ = right ? 1.f : -1.f;
     if (auto* s = gameObject().getComponentInChildren<engine::SpriteRenderer>()) s->flipX = !right;
 }
 
 void ShowcaseWalker::stop() {
     direction_ = 0;
-    if (auto* a = gameObject().getComponentInChildren<engine::Animator>()) a->SetTrigger(engine::nameId("idle"));
+    if (auto* a = gameObject().getComponentInChildren<engine::Animator>())
+        a->SetTrigger(engine::nameId("idle"));
 }
 
 void ShowcaseWalker::jump() {
@@ -89,7 +96,8 @@ void ShowcaseWalker::jump() {
     if (!body || std::abs(body->velocity().y) > 0.01f) return;
     body->addImpulse({0, jumpImpulse});
     ++jumps_;
-    if (auto* a = gameObject().getComponentInChildren<engine::Animator>()) a->SetTrigger(engine::nameId("jump"));
+    if (auto* a = gameObject().getComponentInChildren<engine::Animator>())
+        a->SetTrigger(engine::nameId("jump"));
     game::AudioManager::PlaySFX(game::ClipId::FemaleJump);
 }
 
@@ -106,10 +114,16 @@ void registerDemo(engine::TypeRegistry& registry) {
     registry.component<ShowcaseWalker>("ShowcaseWalker")
         .field("speed", &ShowcaseWalker::speed)
         .field("jumpImpulse", &ShowcaseWalker::jumpImpulse);
-    registry.component<TapCounter>("TapCounter").field("label", &TapCounter::label).method("Count", &TapCounter::Count);
+    registry.component<TapCounter>("TapCounter")
+        .field("label", &TapCounter::label)
+        .method("Count", &TapCounter::Count);
     registry.component<Spinner>("Spinner").field("degreesPerSecond", &Spinner::degreesPerSecond);
-    registry.component<Floater>("Floater").field("height", &Floater::height).field("secondsPerLeg", &Floater::secondsPerLeg);
-    registry.component<Blinker>("Blinker").field("target", &Blinker::target).field("interval", &Blinker::interval);
+    registry.component<Floater>("Floater")
+        .field("height", &Floater::height)
+        .field("secondsPerLeg", &Floater::secondsPerLeg);
+    registry.component<Blinker>("Blinker")
+        .field("target", &Blinker::target)
+        .field("interval", &Blinker::interval);
 }
 
 } // namespace demo

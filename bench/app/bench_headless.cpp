@@ -1,17 +1,17 @@
 // Whole headless runs of shipped scenes, as `umbral --headless` does them: set-up, scene load and
 // every frame (drawn only where a screenshot would need it).
-#include <benchmark/benchmark.h>
+#include "app/app.h"
 
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
-#include "app/app.h"
-
 namespace {
 
 void run(benchmark::State& state, const std::string& scene, long frames, const std::string& input) {
-    const auto saves = std::filesystem::temp_directory_path() / ("umbral-bench-" + std::to_string(::getpid()));
+    const auto saves =
+        std::filesystem::temp_directory_path() / ("umbral-bench-" + std::to_string(::getpid()));
     for (auto _ : state) {
         std::filesystem::remove_all(saves);
         app::Options o;
@@ -23,15 +23,19 @@ void run(benchmark::State& state, const std::string& scene, long frames, const s
         if (!input.empty()) o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/" + input;
         if (app::App(o).run() != 0) state.SkipWithError("the run failed");
     }
-    state.counters["frames_per_second"] =
-        benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] = benchmark::Counter(
+        static_cast<double>(frames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     std::filesystem::remove_all(saves);
 }
 
-void DemoScene600Frames(benchmark::State& state) { run(state, "demo", 600, ""); }
+void DemoScene600Frames(benchmark::State& state) {
+    run(state, "demo", 600, "");
+}
 BENCHMARK(DemoScene600Frames)->Unit(benchmark::kMillisecond);
 
-void TutorialReplayToTheEnd(benchmark::State& state) { run(state, "tutorial", 1700, "replays/tutorial.input"); }
+void TutorialReplayToTheEnd(benchmark::State& state) {
+    run(state, "tutorial", 1700, "replays/tutorial.input");
+}
 BENCHMARK(TutorialReplayToTheEnd)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,16 +1,18 @@
 #include "engine/anim/animator.h"
 
-#include <typeindex>
-
 #include "engine/content/registry.h"
 #include "engine/core/engine.h"
+
+#include <typeindex>
 
 namespace engine {
 
 void Animator::onCreate() {
     if (!spriteRenderer) spriteRenderer = gameObject().getComponent<SpriteRenderer>();
-    if (overrideController && overrideController->base) setOverride(*overrideController);
-    else if (controller) setController(controller.value);
+    if (overrideController && overrideController->base)
+        setOverride(*overrideController);
+    else if (controller)
+        setController(controller.value);
 }
 
 void Animator::onEnable() {

@@ -1,12 +1,12 @@
 #pragma once
 // Plays an animation controller on a sprite renderer: the state machine advances with scaled time,
 // the current clip frame becomes the sprite, and frame events call operations on this object's components.
-#include <memory>
-#include <string>
-
 #include "engine/anim/state_machine.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite_renderer.h"
+
+#include <memory>
+#include <string>
 
 namespace engine {
 

@@ -14,7 +14,8 @@ int AnimatorController::stateIndex(const std::string& name) const {
     return -1;
 }
 
-std::shared_ptr<const AnimatorController> applyOverride(const AnimatorController& base, const AnimatorOverride& o) {
+std::shared_ptr<const AnimatorController> applyOverride(const AnimatorController& base,
+                                                        const AnimatorOverride& o) {
     auto out = std::make_shared<AnimatorController>(base);
     for (const auto& replacement : o.clips)
         for (auto& c : out->clips)

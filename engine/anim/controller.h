@@ -1,13 +1,13 @@
 #pragma once
 // Animation controllers as data: states that play clips of sprite frames, and the transitions between
 // them on triggers or when a clip has played far enough.
+#include "engine/content/references.h"
+#include "engine/render/sprite.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/content/references.h"
-#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ struct AnimEvent {
     int frame = 0;
     std::string component;
     std::string method;
-    const TypeInfo* type = nullptr;  // resolved when the file is read
+    const TypeInfo* type = nullptr; // resolved when the file is read
     const MethodInfo* op = nullptr;
 };
 
@@ -37,9 +37,9 @@ struct AnimClip {
 
 struct AnimTransition {
     std::string to;
-    std::string trigger;          // empty: no trigger needed
-    bool hasExitTime = false;     // wait until the clip has played `exitTime` of its length
-    float exitTime = 1;           // normalized: 1 = once through
+    std::string trigger;      // empty: no trigger needed
+    bool hasExitTime = false; // wait until the clip has played `exitTime` of its length
+    float exitTime = 1;       // normalized: 1 = once through
     bool canTransitionToSelf = false;
 };
 
@@ -68,6 +68,7 @@ struct AnimatorOverride {
 };
 
 // A controller with an override's clips applied.
-std::shared_ptr<const AnimatorController> applyOverride(const AnimatorController& base, const AnimatorOverride& o);
+std::shared_ptr<const AnimatorController> applyOverride(const AnimatorController& base,
+                                                        const AnimatorOverride& o);
 
 } // namespace engine

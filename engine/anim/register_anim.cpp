@@ -25,7 +25,8 @@ void FieldCodec<AnimEvent>::read(const Json& j, AnimEvent& out, LoadContext& ctx
     }
     auto m = out.type->methods.find(out.method);
     if (m == out.type->methods.end() || m->second.arg != ArgKind::None) {
-        ctx.error("the component " + out.component + " has no operation '" + out.method + "' without arguments");
+        ctx.error("the component " + out.component + " has no operation '" + out.method +
+                  "' without arguments");
         return;
     }
     out.op = &m->second;
@@ -62,14 +63,19 @@ void registerAnim(TypeRegistry& registry) {
         .field("clips", &AnimatorController::clips)
         .check([](const AnimatorController& c, LoadContext& ctx) {
             if (c.states.empty()) ctx.error("a controller needs at least one state");
-            if (!c.entry.empty() && c.stateIndex(c.entry) < 0) ctx.error("the entry state '" + c.entry + "' does not exist");
+            if (!c.entry.empty() && c.stateIndex(c.entry) < 0)
+                ctx.error("the entry state '" + c.entry + "' does not exist");
             auto checkTo = [&](const AnimTransition& t) {
-                if (c.stateIndex(t.to) < 0) ctx.error("a transition goes to '" + t.to + "', which is not a state");
+                if (c.stateIndex(t.to) < 0)
+                    ctx.error("a transition goes to '" + t.to + "', which is not a state");
             };
-            for (const auto& t : c.anyState) checkTo(t);
+            for (const auto& t : c.anyState)
+                checkTo(t);
             for (const auto& s : c.states) {
-                if (!c.clip(s.clip)) ctx.error("the state '" + s.name + "' plays '" + s.clip + "', which is not a clip");
-                for (const auto& t : s.transitions) checkTo(t);
+                if (!c.clip(s.clip))
+                    ctx.error("the state '" + s.name + "' plays '" + s.clip + "', which is not a clip");
+                for (const auto& t : s.transitions)
+                    checkTo(t);
             }
         });
     registry.record<AnimatorOverride>("AnimatorOverride")
@@ -78,7 +84,8 @@ void registerAnim(TypeRegistry& registry) {
         .check([](const AnimatorOverride& o, LoadContext& ctx) {
             if (!o.base) return;
             for (const auto& c : o.clips)
-                if (!o.base->clip(c.name)) ctx.error("the override replaces '" + c.name + "', which its base does not have");
+                if (!o.base->clip(c.name))
+                    ctx.error("the override replaces '" + c.name + "', which its base does not have");
         });
 }
 

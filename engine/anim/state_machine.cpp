@@ -1,8 +1,8 @@
 #include "engine/anim/state_machine.h"
 
-#include <cmath>
-
 #include "engine/core/name_id.h"
+
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -52,8 +52,12 @@ const AnimClip* AnimStateMachine::clip() const {
     return s ? controller_->clip(s->clip) : nullptr;
 }
 
-const std::string& AnimStateMachine::stateName() const { return state() ? state()->name : none; }
-const std::string& AnimStateMachine::stateTag() const { return state() ? state()->tag : none; }
+const std::string& AnimStateMachine::stateName() const {
+    return state() ? state()->name : none;
+}
+const std::string& AnimStateMachine::stateTag() const {
+    return state() ? state()->tag : none;
+}
 
 float AnimStateMachine::stateLength() const {
     const AnimClip* c = clip();

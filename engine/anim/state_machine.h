@@ -1,12 +1,12 @@
 #pragma once
 // Runs one animation controller: the current state and its clip time, latched triggers, transitions
 // and the frame events passed on the way.
+#include "engine/anim/controller.h"
+
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
-
-#include "engine/anim/controller.h"
 
 namespace engine {
 
@@ -34,8 +34,8 @@ class AnimStateMachine {
     const AnimClip* clip() const;
     const std::string& stateName() const;
     const std::string& stateTag() const;
-    float stateLength() const;      // seconds of the current clip at the state's speed
-    float normalizedTime() const;   // 1 = played once through
+    float stateLength() const;    // seconds of the current clip at the state's speed
+    float normalizedTime() const; // 1 = played once through
     // The sprite frame to show now (an index into clip()->frames), or -1 without a clip.
     int frameIndex() const;
 

@@ -25,7 +25,8 @@ bool readArg(const Json& j, ArgKind kind, AuthoredEvent::Call& call, LoadContext
         return false;
     };
     switch (kind) {
-    case ArgKind::None: return true;
+    case ArgKind::None:
+        return true;
     case ArgKind::Bool:
         if (!j.is_boolean()) return wrong();
         call.arg = j.get<bool>();
@@ -66,7 +67,8 @@ void FieldCodec<AuthoredEvent>::read(const Json& j, AuthoredEvent& out, LoadCont
             continue;
         }
         for (auto it = c.begin(); it != c.end(); ++it)
-            if (it.key() != "object" && it.key() != "component" && it.key() != "method" && it.key() != "arg") {
+            if (it.key() != "object" && it.key() != "component" && it.key() != "method" &&
+                it.key() != "arg") {
                 auto k = ctx.at(it.key());
                 ctx.error("unknown key in a call");
             }
@@ -94,7 +96,8 @@ void FieldCodec<AuthoredEvent>::read(const Json& j, AuthoredEvent& out, LoadCont
             auto k = ctx.at("arg");
             ctx.error("the operation " + call.method + " takes no argument");
         } else if (call.op->arg != ArgKind::None && !c.contains("arg")) {
-            ctx.error(std::string("the operation ") + call.method + " needs an argument (" + argKindName(call.op->arg) + ")");
+            ctx.error(std::string("the operation ") + call.method + " needs an argument (" +
+                      argKindName(call.op->arg) + ")");
         } else if (c.contains("arg")) {
             readArg(c["arg"], call.op->arg, call, ctx);
         }
@@ -105,7 +108,8 @@ void FieldCodec<AuthoredEvent>::read(const Json& j, AuthoredEvent& out, LoadCont
             slot->target = o;
             if (!o) return;
             bool has = false;
-            for (const auto& comp : o->components()) has |= std::type_index(typeid(*comp)) == slot->type->type;
+            for (const auto& comp : o->components())
+                has |= std::type_index(typeid(*comp)) == slot->type->type;
             if (!has) ctx.error("the object '" + o->name + "' has no " + type + " component");
         });
     }

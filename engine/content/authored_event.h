@@ -4,11 +4,11 @@
 //
 //   "onEnter": [{"object": "Door", "component": "Door", "method": "Open"},
 //               {"object": "Lamp", "component": "Light", "method": "SetIntensity", "arg": 0.5}]
-#include <string>
-#include <vector>
-
 #include "engine/content/registry.h"
 #include "engine/core/event.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -12,7 +12,8 @@ bool expectNumber(const Json& j, LoadContext& ctx) {
 }
 
 bool expectNumbers(const Json& j, std::size_t min, std::size_t max, LoadContext& ctx) {
-    const std::string want = min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
+    const std::string want =
+        min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
     if (!j.is_array() || j.size() < min || j.size() > max) {
         ctx.error("expected a list of " + want + " numbers, got " + LoadContext::describe(j));
         return false;
@@ -30,17 +31,23 @@ bool parseObjectRef(const Json& j, LoadContext& ctx, std::function<void(GameObje
         assign(nullptr);
         return true;
     }
-    const bool byPath = j.is_string() || (j.is_object() && j.size() == 1 && j.contains("object") && j["object"].is_string());
+    const bool byPath =
+        j.is_string() || (j.is_object() && j.size() == 1 && j.contains("object") && j["object"].is_string());
     const bool byId = j.is_object() && j.size() == 1 && j.contains("id") && j["id"].is_string();
     if (!byPath && !byId) {
-        ctx.error("expected an object reference (\"Path/To/Object\", {\"object\": \"Path/To/Object\"}, {\"id\": \"name\"} or null), got " +
+        ctx.error("expected an object reference (\"Path/To/Object\", {\"object\": \"Path/To/Object\"}, "
+                  "{\"id\": \"name\"} or null), got " +
                   LoadContext::describe(j));
         return false;
     }
-    const std::string key = j.is_string() ? j.get<std::string>() : byPath ? j["object"].get<std::string>() : j["id"].get<std::string>();
+    const std::string key = j.is_string() ? j.get<std::string>()
+                            : byPath      ? j["object"].get<std::string>()
+                                          : j["id"].get<std::string>();
     ctx.defer([key, byPath, assign = std::move(assign)](const ObjectIndex& index, LoadContext& c) {
         GameObject* o = byPath ? index.byPath(key) : index.byId(key);
-        if (!o) c.error(std::string("no object ") + (byPath ? "at path '" : "with id '") + key + "' in this file");
+        if (!o)
+            c.error(std::string("no object ") + (byPath ? "at path '" : "with id '") + key +
+                    "' in this file");
         assign(o);
     });
     return true;
@@ -63,12 +70,15 @@ void FieldCodec<Color>::read(const Json& j, Color& out, LoadContext& ctx) {
             ctx.error("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
             return;
         }
-        auto byte = [&](std::size_t at) { return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.f; };
+        auto byte = [&](std::size_t at) {
+            return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.f;
+        };
         out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.f};
         return;
     }
     if (codec::expectNumbers(j, 3, 4, ctx))
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.f};
+        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+               j.size() > 3 ? j[3].get<float>() : 1.f};
 }
 
 } // namespace engine

@@ -1,13 +1,13 @@
 #pragma once
 // How each kind of field value is read from JSON. Add a specialization of FieldCodec for a new kind.
+#include "engine/content/registry.h"
+#include "engine/core/math.h"
+
 #include <array>
 #include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "engine/content/registry.h"
-#include "engine/core/math.h"
 
 namespace engine {
 
@@ -21,17 +21,22 @@ const TypeInfo* recordType(std::type_index t, LoadContext& ctx);
 
 template <> struct FieldCodec<bool> {
     static void read(const Json& j, bool& out, LoadContext& ctx) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else ctx.error("expected true or false, got " + LoadContext::describe(j));
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else
+            ctx.error("expected true or false, got " + LoadContext::describe(j));
     }
 };
 
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void read(const Json& j, T& out, LoadContext& ctx) {
-        if (j.is_number_integer()) out = j.get<T>();
-        else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
+        if (j.is_number_integer())
+            out = j.get<T>();
+        else if (j.is_number_float() &&
+                 j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
             out = static_cast<T>(j.get<double>());
-        else ctx.error("expected a whole number, got " + LoadContext::describe(j));
+        else
+            ctx.error("expected a whole number, got " + LoadContext::describe(j));
     }
 };
 
@@ -43,8 +48,10 @@ template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_
 
 template <> struct FieldCodec<std::string> {
     static void read(const Json& j, std::string& out, LoadContext& ctx) {
-        if (j.is_string()) out = j.get<std::string>();
-        else ctx.error("expected a string, got " + LoadContext::describe(j));
+        if (j.is_string())
+            out = j.get<std::string>();
+        else
+            ctx.error("expected a string, got " + LoadContext::describe(j));
     }
 };
 
@@ -56,20 +63,20 @@ template <> struct FieldCodec<Vec2> {
 
 template <> struct FieldCodec<Vec3> {
     static void read(const Json& j, Vec3& out, LoadContext& ctx) {
-        if (codec::expectNumbers(j, 2, 3, ctx)) out = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.f};
+        if (codec::expectNumbers(j, 2, 3, ctx))
+            out = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.f};
     }
 };
 
 template <> struct FieldCodec<Vec4> {
     static void read(const Json& j, Vec4& out, LoadContext& ctx) {
-        if (codec::expectNumbers(j, 4, 4, ctx)) out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+        if (codec::expectNumbers(j, 4, 4, ctx))
+            out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
     }
 };
 
 // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
-template <> struct FieldCodec<Color> {
-    static void read(const Json& j, Color& out, LoadContext& ctx);
-};
+template <> struct FieldCodec<Color> { static void read(const Json& j, Color& out, LoadContext& ctx); };
 
 template <class T> struct FieldCodec<std::vector<T>> {
     static void read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
@@ -108,8 +115,11 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             ctx.error("this enumeration is not registered");
             return;
         }
-        if (auto v = info->parse(j)) out = static_cast<E>(*v);
-        else ctx.error("expected one of " + info->listNames() + ", got " + (j.is_string() ? "\"" + j.get<std::string>() + "\"" : j.dump()));
+        if (auto v = info->parse(j))
+            out = static_cast<E>(*v);
+        else
+            ctx.error("expected one of " + info->listNames() + ", got " +
+                      (j.is_string() ? "\"" + j.get<std::string>() + "\"" : j.dump()));
     }
 };
 
@@ -143,7 +153,8 @@ template <class T> struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<
             T* c = o->getComponent<T>();
             if (!c) {
                 const TypeInfo* info = ctx.registry().find(typeid(T));
-                ctx.error("the object '" + o->name + "' has no " + (info ? info->name : std::string("such")) + " component");
+                ctx.error("the object '" + o->name + "' has no " + (info ? info->name : std::string("such")) +
+                          " component");
             }
             out = c;
         });

@@ -1,11 +1,11 @@
 #include "engine/content/content.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/content/json_template.h"
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -14,7 +14,8 @@ Content::Content(std::filesystem::path root, const TypeRegistry& registry)
 
 bool Content::safeName(const std::string& name) {
     if (name.empty() || name.size() > 200 || name.front() == '/' || name.back() == '/') return false;
-    if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-./") != std::string::npos)
+    if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-./") !=
+        std::string::npos)
         return false;
     std::stringstream parts(name);
     std::string part;
@@ -42,10 +43,13 @@ bool Content::loadSettings() {
     std::string why;
     auto j = readJson("project.json", why);
     LoadContext ctx(registry_, "project.json", this);
-    if (!j) ctx.error("the file " + why);
-    else settings_ = parseProjectSettings(*j, ctx);
+    if (!j)
+        ctx.error("the file " + why);
+    else
+        settings_ = parseProjectSettings(*j, ctx);
     settingsErrors_ = ctx.errors();
-    for (const auto& e : settingsErrors_) log::error(e.text());
+    for (const auto& e : settingsErrors_)
+        log::error(e.text());
     return settingsErrors_.empty();
 }
 
@@ -120,8 +124,10 @@ std::shared_ptr<const void> Content::record(const std::string& name, std::type_i
     LoadContext inner(registry_, file, this);
     auto value = info->make();
     info->readFields(value.get(), *j, inner, {"type"});
-    for (const auto& e : inner.errors()) ctx.add(e);
-    records_.insert_or_assign(name, std::make_pair(std::type_index(type), std::shared_ptr<const void>(value)));
+    for (const auto& e : inner.errors())
+        ctx.add(e);
+    records_.insert_or_assign(name,
+                              std::make_pair(std::type_index(type), std::shared_ptr<const void>(value)));
     return value;
 }
 

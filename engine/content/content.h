@@ -8,16 +8,16 @@
 //
 // Names from data (templates, records) are checked before they touch the file system: letters,
 // digits, spaces, '_', '-', '.', and '/' between parts; never "..", never absolute.
+#include "engine/content/load_context.h"
+#include "engine/content/project_settings.h"
+#include "engine/core/template.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
-
-#include "engine/content/load_context.h"
-#include "engine/content/project_settings.h"
-#include "engine/core/template.h"
 
 namespace engine {
 

@@ -1,19 +1,19 @@
 #include "engine/content/json_template.h"
 
-#include <algorithm>
-
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
 
 constexpr int maxTemplateDepth = 16;
 
-const char* const objectKeys[] = {"name", "id", "tag", "layer", "active", "position", "rotation", "scale",
-                                  "components", "children", "template", "set"};
+const char* const objectKeys[] = {"name",     "id",    "tag",        "layer",    "active",   "position",
+                                  "rotation", "scale", "components", "children", "template", "set"};
 
 struct Builder {
     Engine& engine;
@@ -31,10 +31,14 @@ struct Builder {
             auto s = ctx.at("layer");
             const Json& l = j["layer"];
             int layer = -1;
-            if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32) layer = l.get<int>();
-            else if (l.is_string() && content) layer = content->settings().layerNamed(l.get<std::string>());
-            if (layer < 0) ctx.error("expected a layer number 0 to 31 or a layer name, got " + l.dump());
-            else o.setLayer(layer);
+            if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32)
+                layer = l.get<int>();
+            else if (l.is_string() && content)
+                layer = content->settings().layerNamed(l.get<std::string>());
+            if (layer < 0)
+                ctx.error("expected a layer number 0 to 31 or a layer name, got " + l.dump());
+            else
+                o.setLayer(layer);
         }
         Transform& t = o.transform();
         if (j.contains("position")) {
@@ -129,16 +133,19 @@ struct Builder {
         auto tpl = content->templateNamed(j["template"].get<std::string>(), ctx);
         if (!tpl) return nullptr;
         if (content->buildDepth >= maxTemplateDepth) {
-            ctx.error("templates nest more than " + std::to_string(maxTemplateDepth) + " deep (does one contain itself?)");
+            ctx.error("templates nest more than " + std::to_string(maxTemplateDepth) +
+                      " deep (does one contain itself?)");
             return nullptr;
         }
         std::vector<LoadError> inner;
         GameObject* o = tpl->build(engine, parent, inner);
-        for (const auto& e : inner) ctx.add(e);
+        for (const auto& e : inner)
+            ctx.add(e);
         return o;
     }
 
-    GameObject* object(const Json& j, GameObject* parent, const std::string& parentPath, std::size_t position) {
+    GameObject* object(const Json& j, GameObject* parent, const std::string& parentPath,
+                       std::size_t position) {
         if (!j.is_object()) {
             auto s = ctx.at(parentPath + "[" + std::to_string(position) + "]");
             ctx.error("expected an object");
@@ -151,7 +158,8 @@ struct Builder {
         {
             auto s = ctx.at(path);
             for (auto it = j.begin(); it != j.end(); ++it)
-                if (std::find(std::begin(objectKeys), std::end(objectKeys), it.key()) == std::end(objectKeys)) {
+                if (std::find(std::begin(objectKeys), std::end(objectKeys), it.key()) ==
+                    std::end(objectKeys)) {
                     auto k = ctx.at(it.key());
                     ctx.error("unknown key of an object");
                 }
@@ -188,7 +196,8 @@ struct Builder {
                 auto s = ctx.at(path + ".children");
                 ctx.error("expected a list of objects");
             } else {
-                for (std::size_t i = 0; i < j["children"].size(); ++i) object(j["children"][i], o, path, i);
+                for (std::size_t i = 0; i < j["children"].size(); ++i)
+                    object(j["children"][i], o, path, i);
             }
         }
         return o;
@@ -216,7 +225,8 @@ GameObject* JsonTemplate::build(Engine& engine, GameObject* parent, std::vector<
 GameObject* JsonTemplate::build(Engine& engine, GameObject* parent) const {
     std::vector<LoadError> errors;
     GameObject* root = build(engine, parent, errors);
-    for (const auto& e : errors) log::error(e.text());
+    for (const auto& e : errors)
+        log::error(e.text());
     return root;
 }
 

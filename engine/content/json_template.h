@@ -5,13 +5,13 @@
 //             "position": [x, y(, z)], "rotation": degrees, "scale": [x, y(, z)],
 //             "components": [{"type": "BoxCollider2D", "enabled": true, ...fields...}],
 //             "children": [ ...objects... ]}
-// or a template placed in the scene: {"template": "enemy", ...any of the keys above..., 
+// or a template placed in the scene: {"template": "enemy", ...any of the keys above...,
 //             "set": {"ComponentType": {...fields...}}} where "set" changes fields of the template's root.
-#include <string>
-#include <vector>
-
 #include "engine/content/load_context.h"
 #include "engine/core/template.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -29,9 +29,13 @@ std::string LoadContext::path() const {
     return out;
 }
 
-void LoadContext::error(const std::string& what) { errors_.push_back({file_, path(), what}); }
+void LoadContext::error(const std::string& what) {
+    errors_.push_back({file_, path(), what});
+}
 
-void LoadContext::defer(Resolver r) { pending_.push_back({path_, std::move(r)}); }
+void LoadContext::defer(Resolver r) {
+    pending_.push_back({path_, std::move(r)});
+}
 
 void LoadContext::resolve(const ObjectIndex& index) {
     auto pending = std::move(pending_);
@@ -46,13 +50,20 @@ void LoadContext::resolve(const ObjectIndex& index) {
 
 std::string LoadContext::describe(const Json& j) {
     switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::number_float: return "a number";
-    default: return "an integer";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return "a boolean";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::array:
+        return "a list";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::number_float:
+        return "a number";
+    default:
+        return "an integer";
     }
 }
 

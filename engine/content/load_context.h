@@ -1,10 +1,9 @@
 #pragma once
 // Where a loader is (file and path of fields) and what went wrong, as `file: path.to.field: what is wrong`.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

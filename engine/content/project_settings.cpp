@@ -23,9 +23,12 @@ void readLayers(const Json& j, ProjectSettings& s, LoadContext& ctx) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         auto at = ctx.at(it.key());
         const int n = s.layerNamed(it.key());
-        if (n < 0 || it.key().find_first_not_of("0123456789") != std::string::npos) ctx.error("a layer number is 0 to 31");
-        else if (!it.value().is_string()) ctx.error("a layer name must be a string");
-        else s.layerNames[n] = it.value().get<std::string>();
+        if (n < 0 || it.key().find_first_not_of("0123456789") != std::string::npos)
+            ctx.error("a layer number is 0 to 31");
+        else if (!it.value().is_string())
+            ctx.error("a layer name must be a string");
+        else
+            s.layerNames[n] = it.value().get<std::string>();
     }
 }
 
@@ -65,26 +68,34 @@ ProjectSettings parseProjectSettings(const Json& j, LoadContext& ctx) {
         const std::string& key = it.key();
         const Json& v = it.value();
         auto at = ctx.at(key);
-        if (key == "scenes") FieldCodec<std::vector<std::string>>::read(v, s.scenes, ctx);
-        else if (key == "tags") FieldCodec<std::vector<std::string>>::read(v, s.tags, ctx);
+        if (key == "scenes")
+            FieldCodec<std::vector<std::string>>::read(v, s.scenes, ctx);
+        else if (key == "tags")
+            FieldCodec<std::vector<std::string>>::read(v, s.tags, ctx);
         else if (key == "physicsStep") {
             FieldCodec<float>::read(v, s.physicsStep, ctx);
             if (s.physicsStep <= 0 || s.physicsStep > 0.1f) {
                 ctx.error("the physics step must be above 0 and at most 0.1 seconds");
                 s.physicsStep = 0.02f;
             }
-        } else if (key == "gravity") FieldCodec<Vec2>::read(v, s.gravity, ctx);
-        else if (key == "layers") readLayers(v, s, ctx);
-        else if (key == "ignoredCollisions") continue; // after the layer names are known
-        else if (key == "input") FieldCodec<std::map<std::string, std::vector<std::string>>>::read(v, s.inputBindings, ctx);
+        } else if (key == "gravity")
+            FieldCodec<Vec2>::read(v, s.gravity, ctx);
+        else if (key == "layers")
+            readLayers(v, s, ctx);
+        else if (key == "ignoredCollisions")
+            continue; // after the layer names are known
+        else if (key == "input")
+            FieldCodec<std::map<std::string, std::vector<std::string>>>::read(v, s.inputBindings, ctx);
         else if (key == "referenceResolution") {
             Vec2 r{};
             FieldCodec<Vec2>::read(v, r, ctx);
             if (r.x >= 16 && r.y >= 16) {
                 s.referenceWidth = static_cast<int>(r.x);
                 s.referenceHeight = static_cast<int>(r.y);
-            } else ctx.error("the reference resolution must be at least 16 × 16");
-        } else ctx.error("unknown setting");
+            } else
+                ctx.error("the reference resolution must be at least 16 × 16");
+        } else
+            ctx.error("unknown setting");
     }
     if (j.contains("ignoredCollisions")) {
         auto at = ctx.at("ignoredCollisions");

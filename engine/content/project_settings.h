@@ -1,13 +1,13 @@
 #pragma once
 // content/project.json: the scene list, physics layers and their collisions, input bindings, display.
+#include "engine/content/load_context.h"
+#include "engine/core/math.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "engine/content/load_context.h"
-#include "engine/core/math.h"
 
 namespace engine {
 

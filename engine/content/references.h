@@ -2,12 +2,12 @@
 // Fields that name other files: a template to instantiate, a record to read.
 //   "bulletTemplate": "projectiles/stone"     (content/templates/projectiles/stone.json)
 //   "levelData": "levels"                      (content/records/levels.json)
-#include <memory>
-#include <string>
-
 #include "engine/content/content.h"
 #include "engine/content/json_template.h"
 #include "engine/content/registry.h"
+
+#include <memory>
+#include <string>
 
 namespace engine {
 

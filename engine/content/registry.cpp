@@ -6,12 +6,18 @@ namespace engine {
 
 const char* argKindName(ArgKind k) {
     switch (k) {
-    case ArgKind::None: return "no argument";
-    case ArgKind::Bool: return "true or false";
-    case ArgKind::Int: return "a whole number";
-    case ArgKind::Float: return "a number";
-    case ArgKind::String: return "a string";
-    case ArgKind::Object: return "an object reference";
+    case ArgKind::None:
+        return "no argument";
+    case ArgKind::Bool:
+        return "true or false";
+    case ArgKind::Int:
+        return "a whole number";
+    case ArgKind::Float:
+        return "a number";
+    case ArgKind::String:
+        return "a string";
+    case ArgKind::Object:
+        return "an object reference";
     }
     return "?";
 }
@@ -22,13 +28,16 @@ const FieldInfo* TypeInfo::field(const std::string& n) const {
     return nullptr;
 }
 
-void TypeInfo::readFields(void* self, const Json& j, LoadContext& ctx, std::initializer_list<const char*> skip) const {
+void TypeInfo::readFields(void* self, const Json& j, LoadContext& ctx,
+                          std::initializer_list<const char*> skip) const {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (std::any_of(skip.begin(), skip.end(), [&](const char* s) { return key == s; })) continue;
         auto s = ctx.at(key);
-        if (const FieldInfo* f = field(key)) f->read(self, it.value(), ctx);
-        else ctx.error("unknown field of " + name);
+        if (const FieldInfo* f = field(key))
+            f->read(self, it.value(), ctx);
+        else
+            ctx.error("unknown field of " + name);
     }
     if (check) check(self, ctx);
 }
@@ -43,7 +52,8 @@ std::optional<int> EnumInfo::parse(const Json& j) const {
 
 std::string EnumInfo::listNames() const {
     std::string out;
-    for (const auto& [n, v] : values) out += (out.empty() ? "" : ", ") + n;
+    for (const auto& [n, v] : values)
+        out += (out.empty() ? "" : ", ") + n;
     return name + " (" + out + ")";
 }
 

@@ -5,6 +5,11 @@
 //   registry.component<Rotator>("Rotator").field("speed", &Rotator::speed).method("Spin", &Rotator::Spin);
 //   registry.enumeration<Side>("Side", {{"Left", Side::Left}, {"Right", Side::Right}});
 //   registry.record<Room>("Room").field("name", &Room::name);
+#include "engine/content/load_context.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
 #include <concepts>
 #include <functional>
 #include <map>
@@ -14,11 +19,6 @@
 #include <typeindex>
 #include <variant>
 #include <vector>
-
-#include "engine/content/load_context.h"
-#include "engine/core/component.h"
-#include "engine/core/game_object.h"
-#include "engine/core/ref.h"
 
 namespace engine {
 
@@ -53,7 +53,8 @@ struct TypeInfo {
 
     const FieldInfo* field(const std::string& n) const;
     // Reads a JSON object's members into self; `skip` names keys handled by the caller.
-    void readFields(void* self, const Json& j, LoadContext& ctx, std::initializer_list<const char*> skip = {}) const;
+    void readFields(void* self, const Json& j, LoadContext& ctx,
+                    std::initializer_list<const char*> skip = {}) const;
 };
 
 struct EnumInfo {
@@ -70,8 +71,7 @@ class TypeRegistry {
         explicit Builder(TypeInfo& info) : info_(info) {}
 
         template <class F, class C>
-            requires std::derived_from<T, C>
-        Builder& field(std::string name, F C::*member) {
+        requires std::derived_from<T, C> Builder& field(std::string name, F C::*member) {
             info_.fields.push_back({std::move(name), [member](void* self, const Json& j, LoadContext& ctx) {
                                         FieldCodec<F>::read(j, static_cast<T*>(self)->*member, ctx);
                                     }});
@@ -79,17 +79,14 @@ class TypeRegistry {
         }
 
         template <class C>
-            requires std::derived_from<T, C>
-        Builder& method(std::string name, void (C::*fn)()) {
-            info_.methods[std::move(name)] = {ArgKind::None, [fn](Component& c, const CallArg&) {
-                                                  (static_cast<T&>(c).*fn)();
-                                              }};
+        requires std::derived_from<T, C> Builder& method(std::string name, void (C::*fn)()) {
+            info_.methods[std::move(name)] = {
+                ArgKind::None, [fn](Component& c, const CallArg&) { (static_cast<T&>(c).*fn)(); }};
             return *this;
         }
 
         template <class C, class A>
-            requires std::derived_from<T, C>
-        Builder& method(std::string name, void (C::*fn)(A)) {
+        requires std::derived_from<T, C> Builder& method(std::string name, void (C::*fn)(A)) {
             using Arg = std::remove_cvref_t<A>;
             MethodInfo m;
             m.arg = kindOf<Arg>();
@@ -99,38 +96,49 @@ class TypeRegistry {
         }
 
         Builder& check(std::function<void(const T&, LoadContext&)> fn) {
-            info_.check = [fn = std::move(fn)](const void* self, LoadContext& ctx) { fn(*static_cast<const T*>(self), ctx); };
+            info_.check = [fn = std::move(fn)](const void* self, LoadContext& ctx) {
+                fn(*static_cast<const T*>(self), ctx);
+            };
             return *this;
         }
 
         // Takes every field and operation of an already registered base type.
         Builder& inherit(const TypeInfo& base) {
-            for (const auto& f : base.fields) info_.fields.push_back(f);
-            for (const auto& [n, m] : base.methods) info_.methods.emplace(n, m);
+            for (const auto& f : base.fields)
+                info_.fields.push_back(f);
+            for (const auto& [n, m] : base.methods)
+                info_.methods.emplace(n, m);
             return *this;
         }
 
       private:
         template <class A> static constexpr ArgKind kindOf() {
-            if constexpr (std::is_same_v<A, bool>) return ArgKind::Bool;
-            else if constexpr (std::is_same_v<A, int>) return ArgKind::Int;
-            else if constexpr (std::is_same_v<A, float>) return ArgKind::Float;
-            else if constexpr (std::is_same_v<A, std::string>) return ArgKind::String;
+            if constexpr (std::is_same_v<A, bool>)
+                return ArgKind::Bool;
+            else if constexpr (std::is_same_v<A, int>)
+                return ArgKind::Int;
+            else if constexpr (std::is_same_v<A, float>)
+                return ArgKind::Float;
+            else if constexpr (std::is_same_v<A, std::string>)
+                return ArgKind::String;
             else {
-                static_assert(std::is_same_v<A, GameObject*>, "operations take bool, int, float, string or GameObject*");
+                static_assert(std::is_same_v<A, GameObject*>,
+                              "operations take bool, int, float, string or GameObject*");
                 return ArgKind::Object;
             }
         }
         template <class A> static A argAs(const CallArg& a) {
-            if constexpr (std::is_same_v<A, GameObject*>) return std::get<Ref<GameObject>>(a).get();
-            else return std::get<A>(a);
+            if constexpr (std::is_same_v<A, GameObject*>)
+                return std::get<Ref<GameObject>>(a).get();
+            else
+                return std::get<A>(a);
         }
         TypeInfo& info_;
     };
 
     template <class T>
-        requires std::derived_from<T, Component> && std::default_initializable<T>
-    Builder<T> component(std::string name) {
+    requires std::derived_from<T, Component> && std::default_initializable<T> Builder<T>
+    component(std::string name) {
         TypeInfo& info = add<T>(std::move(name));
         info.addTo = [](GameObject& o) -> std::pair<Component*, void*> {
             T& c = o.addComponent<T>();
@@ -140,16 +148,17 @@ class TypeRegistry {
     }
 
     template <class T>
-        requires std::default_initializable<T>
-    Builder<T> record(std::string name) {
+    requires std::default_initializable<T> Builder<T> record(std::string name) {
         TypeInfo& info = add<T>(std::move(name));
         info.make = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
         return Builder<T>(info);
     }
 
-    template <class E> void enumeration(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
+    template <class E>
+    void enumeration(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
         EnumInfo info{std::move(name), {}};
-        for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));
+        for (auto& [n, v] : values)
+            info.values.emplace_back(n, static_cast<int>(v));
         enums_[typeid(E)] = std::move(info);
     }
 

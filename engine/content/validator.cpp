@@ -1,11 +1,11 @@
 #include "engine/content/validator.h"
 
-#include <algorithm>
-#include <set>
-
 #include "engine/content/json_template.h"
 #include "engine/content/registry.h"
 #include "engine/core/engine.h"
+
+#include <algorithm>
+#include <set>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -15,7 +15,8 @@ std::vector<fs::path> jsonFiles(const fs::path& dir) {
     std::vector<fs::path> out;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
         if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path());
     std::sort(out.begin(), out.end());
     return out;
@@ -30,7 +31,8 @@ void dryBuild(const JsonTemplate& t, std::vector<LoadError>& errors) {
     Engine scratch;
     scratch.beginBatch();
     t.build(scratch, nullptr, errors);
-    for (GameObject* r : scratch.roots()) scratch.destroyNow(*r);
+    for (GameObject* r : scratch.roots())
+        scratch.destroyNow(*r);
     scratch.endBatch();
 }
 } // namespace
@@ -45,11 +47,14 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const fs::path file = root / "scenes" / (scenes[i] + ".json");
         if (!Content::safeName(scenes[i]))
-            report.errors.push_back({"project.json", "scenes[" + std::to_string(i) + "]", "'" + scenes[i] + "' cannot be a file name"});
+            report.errors.push_back({"project.json", "scenes[" + std::to_string(i) + "]",
+                                     "'" + scenes[i] + "' cannot be a file name"});
         else if (!fs::exists(file))
-            report.errors.push_back({"project.json", "scenes[" + std::to_string(i) + "]", "no file scenes/" + scenes[i] + ".json"});
+            report.errors.push_back({"project.json", "scenes[" + std::to_string(i) + "]",
+                                     "no file scenes/" + scenes[i] + ".json"});
         if (std::count(scenes.begin(), scenes.end(), scenes[i]) > 1)
-            report.errors.push_back({"project.json", "scenes[" + std::to_string(i) + "]", "'" + scenes[i] + "' is listed twice"});
+            report.errors.push_back(
+                {"project.json", "scenes[" + std::to_string(i) + "]", "'" + scenes[i] + "' is listed twice"});
     }
 
     for (const fs::path& file : jsonFiles(root / "scenes")) {
@@ -59,7 +64,8 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
         if (!scene) {
             std::string why;
             content.readJson(rel, why);
-            report.errors.push_back({rel, "", why.empty() ? "a scene is an object with a list \"objects\"" : "the file " + why});
+            report.errors.push_back(
+                {rel, "", why.empty() ? "a scene is an object with a list \"objects\"" : "the file " + why});
             continue;
         }
         dryBuild(static_cast<const JsonTemplate&>(*scene), report.errors);
@@ -80,9 +86,12 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
         LoadContext ctx(content.registry(), rel, &content);
         std::string why;
         auto j = content.readJson(rel, why);
-        if (!j) ctx.error("the file " + why);
-        else if (!j->is_object() || !j->contains("type") || !(*j)["type"].is_string()) ctx.error("a record needs a \"type\"");
-        else if (const TypeInfo* info = content.registry().find((*j)["type"].get<std::string>()); !info || !info->make) {
+        if (!j)
+            ctx.error("the file " + why);
+        else if (!j->is_object() || !j->contains("type") || !(*j)["type"].is_string())
+            ctx.error("a record needs a \"type\"");
+        else if (const TypeInfo* info = content.registry().find((*j)["type"].get<std::string>());
+                 !info || !info->make) {
             auto at = ctx.at("type");
             ctx.error("unknown record type '" + (*j)["type"].get<std::string>() + "'");
         } else {
@@ -91,7 +100,8 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
         report.errors.insert(report.errors.end(), ctx.errors().begin(), ctx.errors().end());
     }
 
-    for (const auto& check : extra) check(content, report);
+    for (const auto& check : extra)
+        check(content, report);
 
     // A template used in several places reports its problems once.
     std::set<std::string> seen;

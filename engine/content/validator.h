@@ -1,9 +1,9 @@
 #pragma once
 // Checks a whole content folder: settings, every scene, template and record, every reference.
+#include "engine/content/content.h"
+
 #include <functional>
 #include <vector>
-
-#include "engine/content/content.h"
 
 namespace engine {
 

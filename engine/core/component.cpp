@@ -5,8 +5,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->engine(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return alive() && enabled_ && object_->activeInHierarchy();
@@ -30,6 +34,8 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return engine().scheduler().start(std::move(routine), this);
 }
 
-void Component::stopAllRoutines() { engine().scheduler().stopAll(this); }
+void Component::stopAllRoutines() {
+    engine().scheduler().stopAll(this);
+}
 
 } // namespace engine

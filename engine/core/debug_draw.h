@@ -1,10 +1,10 @@
 #pragma once
 // World-space lines that systems (physics, camera zones, rooms) hand to the renderer's debug overlay.
 // Filled only while the overlay is on; the renderer draws and clears them every frame.
-#include <vector>
-
 #include "engine/core/math.h"
 #include "engine/core/system.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -22,7 +22,8 @@ class DebugDraw : public EngineSystem {
     }
     void polygon(const std::vector<Vec2>& points, Color c) {
         if (!enabled || points.size() < 2) return;
-        for (std::size_t i = 0; i < points.size(); ++i) line(points[i], points[(i + 1) % points.size()], c);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            line(points[i], points[(i + 1) % points.size()], c);
     }
     void rect(Vec2 min, Vec2 max, Color c) { polygon({min, {max.x, min.y}, max, {min.x, max.y}}, c); }
 

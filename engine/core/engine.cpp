@@ -1,8 +1,8 @@
 #include "engine/core/engine.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -11,18 +11,26 @@ Engine* currentEngine = nullptr;
 constexpr float maxFrameDelta = 1.0f / 3.0f;
 } // namespace
 
-Engine::Engine() : previous_(currentEngine) { currentEngine = this; }
+Engine::Engine() : previous_(currentEngine) {
+    currentEngine = this;
+}
 
 Engine::~Engine() {
-    for (GameObject* r : roots()) destroyNow(*r);
+    for (GameObject* r : roots())
+        destroyNow(*r);
     scheduler_.stopAll();
     collectGarbage();
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty())
+        systems_.pop_back();
     if (currentEngine == this) currentEngine = previous_;
 }
 
-Engine& Engine::current() { return *currentEngine; }
-bool Engine::exists() { return currentEngine != nullptr; }
+Engine& Engine::current() {
+    return *currentEngine;
+}
+bool Engine::exists() {
+    return currentEngine != nullptr;
+}
 
 // ---- objects -----------------------------------------------------------------------------------
 
@@ -53,7 +61,9 @@ GameObject* Engine::instantiate(const Template& t, Vec3 position, GameObject* pa
     return root;
 }
 
-void Engine::beginBatch() { ++batchDepth_; }
+void Engine::beginBatch() {
+    ++batchDepth_;
+}
 
 void Engine::endBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
@@ -68,8 +78,10 @@ void Engine::registerComponent(Component& c) {
     if (!c.object_->activeInHierarchy_) return;
     // Inside a batch the object's new components are notified with the batch, even when the object
     // itself was made before it.
-    if (inBatch()) batchObjects_.emplace_back(c.object_);
-    else notifyActivated(*c.object_);
+    if (inBatch())
+        batchObjects_.emplace_back(c.object_);
+    else
+        notifyActivated(*c.object_);
 }
 
 void Engine::notifyActivated(GameObject& o) {
@@ -118,10 +130,13 @@ void Engine::destroyNow(GameObject& o) {
     if (!o.alive() || o.destroying_) return;
     std::vector<GameObject*> tree{&o};
     for (std::size_t i = 0; i < tree.size(); ++i)
-        for (GameObject* c : tree[i]->children_) tree.push_back(c);
-    for (GameObject* g : tree) g->destroying_ = true;
+        for (GameObject* c : tree[i]->children_)
+            tree.push_back(c);
     for (GameObject* g : tree)
-        for (std::size_t i = 0; i < g->components_.size(); ++i) disableComponent(*g->components_[i]);
+        g->destroying_ = true;
+    for (GameObject* g : tree)
+        for (std::size_t i = 0; i < g->components_.size(); ++i)
+            disableComponent(*g->components_[i]);
     for (GameObject* g : tree)
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
@@ -129,7 +144,8 @@ void Engine::destroyNow(GameObject& o) {
             if (c.created_ && c.alive()) c.onDestroy();
             c.markDead();
         }
-    for (GameObject* g : tree) g->kill();
+    for (GameObject* g : tree)
+        g->kill();
     if (o.parent_) std::erase(o.parent_->children_, &o);
     garbage_ = true;
 }
@@ -153,7 +169,8 @@ std::vector<GameObject*> Engine::roots() const {
 }
 
 std::size_t Engine::objectCount() const {
-    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o->alive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o->alive(); }));
 }
 
 void Engine::collectGarbage() {
@@ -187,7 +204,8 @@ void Engine::frame(float unscaledDelta) {
     time_.time += time_.frameDelta;
 
     // 1. Input.
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->beginFrame();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->beginFrame();
 
     // 2. Physics steps.
     runPendingStarts();
@@ -200,7 +218,8 @@ void Engine::frame(float unscaledDelta) {
         for (std::size_t i = 0; i < n; ++i)
             if (Component* c = components_[i]; c->live_ && c->started_ && c->alive()) c->onPhysicsStep();
         scheduler_.resumePhysicsWaits();
-        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->physicsStep(time_.physicsDelta);
+        for (std::size_t i = 0; i < systems_.size(); ++i)
+            systems_[i]->physicsStep(time_.physicsDelta);
         time_.physicsTime += time_.physicsDelta;
         time_.inPhysicsStep = false;
     }
@@ -215,7 +234,8 @@ void Engine::frame(float unscaledDelta) {
 
     // 4. Routines. 5. Tweens.
     scheduler_.resumeFrameWaits();
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->advance();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->advance();
 
     // 6. Late pass.
     {
@@ -225,7 +245,8 @@ void Engine::frame(float unscaledDelta) {
     }
 
     // 7. Draw.
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->draw();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->draw();
 
     // 8. End of frame.
     endOfFrame();
@@ -285,7 +306,8 @@ bool Engine::loadSceneNow(const std::string& name) {
 }
 
 void Engine::unloadScene() {
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloading();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->sceneUnloading();
     for (GameObject* r : roots())
         if (!r->keepAcrossLoads_) destroyNow(*r);
 }

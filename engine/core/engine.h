@@ -1,18 +1,18 @@
 #pragma once
 // The engine: owns the objects of the running scene, drives the frame loop and loads scenes.
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/system.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -45,13 +45,15 @@ class Engine {
     template <class T> std::vector<T*> findAll(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && t->alive() && (includeInactive || t->gameObject().activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c);
+                t && t->alive() && (includeInactive || t->gameObject().activeInHierarchy()))
                 out.push_back(t);
         return out;
     }
     template <class T> T* findFirst(bool includeInactive = false) const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && t->alive() && (includeInactive || t->gameObject().activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c);
+                t && t->alive() && (includeInactive || t->gameObject().activeInHierarchy()))
                 return t;
         return nullptr;
     }
@@ -128,6 +130,8 @@ class Engine {
 };
 
 // Shorthands for game code.
-inline const Time& gameTime() { return Engine::current().time(); }
+inline const Time& gameTime() {
+    return Engine::current().time();
+}
 
 } // namespace engine

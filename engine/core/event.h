@@ -2,12 +2,12 @@
 // Multicast callbacks. Listeners run synchronously in subscription order. A listener added during a
 // raise is first called by the next raise; one removed during a raise is not called after its removal.
 // A listener owned by an object is dropped once that object is destroyed.
+#include "engine/core/ref.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/ref.h"
 
 namespace engine {
 
@@ -37,7 +37,8 @@ template <class... Args> class Event {
     }
 
     void clear() {
-        for (auto& l : listeners_) l->removed = true;
+        for (auto& l : listeners_)
+            l->removed = true;
         compact();
     }
 
@@ -50,7 +51,8 @@ template <class... Args> class Event {
 
     std::size_t listenerCount() const {
         std::size_t n = 0;
-        for (const auto& l : listeners_) n += l->live() ? 1 : 0;
+        for (const auto& l : listeners_)
+            n += l->live() ? 1 : 0;
         return n;
     }
 

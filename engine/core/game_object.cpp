@@ -1,8 +1,8 @@
 #include "engine/core/game_object.h"
 
-#include <algorithm>
-
 #include "engine/core/engine.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -32,7 +32,8 @@ void GameObject::refreshActive() {
         engine_.notifyActivated(*this);
     else
         engine_.notifyDeactivated(*this);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->refreshActive();
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
@@ -65,7 +66,8 @@ GameObject* GameObject::findChild(std::string_view path) const {
 
 GameObject& GameObject::root() {
     GameObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return *o;
 }
 
@@ -77,6 +79,8 @@ Component& GameObject::attach(std::unique_ptr<Component> c) {
     return ref;
 }
 
-void GameObject::kill() { markDead(); }
+void GameObject::kill() {
+    markDead();
+}
 
 } // namespace engine

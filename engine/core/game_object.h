@@ -1,13 +1,13 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, place in the hierarchy, transform and components.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/core/transform.h"
 
 namespace engine {
 

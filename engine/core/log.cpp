@@ -13,26 +13,39 @@ bool echo = true;
 } // namespace
 
 void deliver(LogKind kind, std::string_view text) {
-    for (LogCapture* c : captures()) c->lines_.push_back({kind, std::string(text)});
+    for (LogCapture* c : captures())
+        c->lines_.push_back({kind, std::string(text)});
     if (!echo) return;
     std::FILE* out = kind == LogKind::Error ? stderr : stdout;
     std::fprintf(out, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
 namespace log {
-void message(std::string_view text) { deliver(LogKind::Message, text); }
-void error(std::string_view text) { deliver(LogKind::Error, text); }
-void setEcho(bool on) { echo = on; }
+void message(std::string_view text) {
+    deliver(LogKind::Message, text);
+}
+void error(std::string_view text) {
+    deliver(LogKind::Error, text);
+}
+void setEcho(bool on) {
+    echo = on;
+}
 } // namespace log
 
-LogCapture::LogCapture() { captures().push_back(this); }
-LogCapture::~LogCapture() { std::erase(captures(), this); }
+LogCapture::LogCapture() {
+    captures().push_back(this);
+}
+LogCapture::~LogCapture() {
+    std::erase(captures(), this);
+}
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 int LogCapture::count(std::string_view text) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                          [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 } // namespace engine

@@ -30,8 +30,7 @@ template <class T> class Ref {
     Ref(std::nullptr_t) {}
     Ref(T* target) { reset(target); }
 
-    template <class U>
-    Ref(const Ref<U>& other) : ptr_(other.raw()), life_(other.rawLifetime()) {}
+    template <class U> Ref(const Ref<U>& other) : ptr_(other.raw()), life_(other.rawLifetime()) {}
 
     void reset(T* target = nullptr) {
         ptr_ = target;

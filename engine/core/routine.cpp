@@ -1,10 +1,10 @@
 #include "engine/core/routine.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+
+#include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -21,7 +21,9 @@ void RoutineHandle::stop() {
     if (!s->running) s->scheduler->finish(*s);
 }
 
-Scheduler::~Scheduler() { stopAll(); }
+Scheduler::~Scheduler() {
+    stopAll();
+}
 
 RoutineHandle Scheduler::start(Routine routine, const Component* owner) {
     auto h = routine.release();
@@ -81,7 +83,9 @@ void Scheduler::stopAll(const Component* owner) {
     if (depth_ == 0) prune();
 }
 
-void Scheduler::stopAll() { stopAll(nullptr); }
+void Scheduler::stopAll() {
+    stopAll(nullptr);
+}
 
 template <class Ready> void Scheduler::resumeWhere(Ready ready) {
     const std::size_t n = routines_.size(); // routines started meanwhile wait for the next pass
@@ -99,16 +103,21 @@ void Scheduler::resumeFrameWaits() {
     resumeWhere([&](RoutineState& s) {
         if (s.resumeFrame > frame) return false;
         switch (s.wait) {
-        case WaitKind::Frames: return true;
-        case WaitKind::Seconds: return time_.time >= s.resumeTime;
-        case WaitKind::Condition: return s.condition();
-        default: return false;
+        case WaitKind::Frames:
+            return true;
+        case WaitKind::Seconds:
+            return time_.time >= s.resumeTime;
+        case WaitKind::Condition:
+            return s.condition();
+        default:
+            return false;
         }
     });
 }
 
 void Scheduler::resumePhysicsWaits() {
-    resumeWhere([&](RoutineState& s) { return s.wait == WaitKind::PhysicsStep && s.waitedSteps < physicsSteps_; });
+    resumeWhere(
+        [&](RoutineState& s) { return s.wait == WaitKind::PhysicsStep && s.waitedSteps < physicsSteps_; });
 }
 
 void Scheduler::resumeEndOfFrame() {
@@ -117,7 +126,9 @@ void Scheduler::resumeEndOfFrame() {
 }
 
 namespace detail {
-RoutineState& stateOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().state; }
+RoutineState& stateOf(std::coroutine_handle<Routine::promise_type> h) {
+    return *h.promise().state;
+}
 } // namespace detail
 
 void WaitFrames::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {

@@ -29,9 +29,9 @@ struct RoutineState {
     Scheduler* scheduler = nullptr;
     const Component* owner = nullptr;
     WaitKind wait = WaitKind::Running;
-    std::int64_t resumeFrame = 0;  // Frames, Seconds, Condition: not before this frame
-    std::int64_t waitedSteps = 0;  // PhysicsStep: the step counter when the wait began
-    double resumeTime = 0;         // Seconds: scaled time to reach
+    std::int64_t resumeFrame = 0; // Frames, Seconds, Condition: not before this frame
+    std::int64_t waitedSteps = 0; // PhysicsStep: the step counter when the wait began
+    double resumeTime = 0;        // Seconds: scaled time to reach
     std::function<bool()> condition;
     bool finished = false;
     bool stopped = false;
@@ -44,7 +44,9 @@ class Routine {
   public:
     struct promise_type {
         RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -97,7 +99,7 @@ class Scheduler {
     void stopAll();
 
     // Frame stages.
-    void resumeFrameWaits();  // one frame / N frames / seconds / conditions
+    void resumeFrameWaits(); // one frame / N frames / seconds / conditions
     void resumePhysicsWaits();
     void resumeEndOfFrame();
 
@@ -148,12 +150,24 @@ struct WaitCondition : detail::WaitBase {
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
 };
 
-inline WaitFrames nextFrame() { return {{}, 1}; }
-inline WaitFrames waitFrames(int n) { return {{}, n < 1 ? 1 : n}; }
-inline WaitSeconds waitSeconds(float s) { return {{}, s}; }
-inline WaitEndOfFrame endOfFrame() { return {}; }
-inline WaitPhysicsStep nextPhysicsStep() { return {}; }
-inline WaitCondition waitUntil(std::function<bool()> c) { return {{}, std::move(c)}; }
+inline WaitFrames nextFrame() {
+    return {{}, 1};
+}
+inline WaitFrames waitFrames(int n) {
+    return {{}, n < 1 ? 1 : n};
+}
+inline WaitSeconds waitSeconds(float s) {
+    return {{}, s};
+}
+inline WaitEndOfFrame endOfFrame() {
+    return {};
+}
+inline WaitPhysicsStep nextPhysicsStep() {
+    return {};
+}
+inline WaitCondition waitUntil(std::function<bool()> c) {
+    return {{}, std::move(c)};
+}
 inline WaitCondition waitWhile(std::function<bool()> c) {
     return {{}, [c = std::move(c)] { return !c(); }};
 }

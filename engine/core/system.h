@@ -7,11 +7,11 @@ class Engine;
 class EngineSystem {
   public:
     virtual ~EngineSystem() = default;
-    virtual void beginFrame() {}                    // 1: read devices
+    virtual void beginFrame() {}                       // 1: read devices
     virtual void physicsStep(float /*stepSeconds*/) {} // 2: step the world and deliver contacts
-    virtual void advance() {}                       // 5: after the frame's routines (tweens)
-    virtual void draw() {}                          // 7
-    virtual void sceneUnloading() {}                // before a scene's objects are destroyed
+    virtual void advance() {}                          // 5: after the frame's routines (tweens)
+    virtual void draw() {}                             // 7
+    virtual void sceneUnloading() {}                   // before a scene's objects are destroyed
 };
 
 } // namespace engine

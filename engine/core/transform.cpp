@@ -1,9 +1,9 @@
 #include "engine/core/transform.h"
 
+#include "engine/core/game_object.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/core/game_object.h"
 
 namespace engine {
 namespace {
@@ -21,7 +21,9 @@ const Transform* parentOf(const Transform& t) {
 }
 } // namespace
 
-void Transform::touch() { version_ = ++versionCounter; }
+void Transform::touch() {
+    version_ = ++versionCounter;
+}
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;

@@ -1,8 +1,8 @@
 #pragma once
 // Position, rotation (degrees about z: the game is 2D) and scale of an object, local to its parent.
-#include <cstdint>
-
 #include "engine/core/math.h"
+
+#include <cstdint>
 
 namespace engine {
 

@@ -8,12 +8,16 @@
 namespace engine {
 
 void registerMedia(TypeRegistry& r) {
-    r.enumeration<TimelineWrap>("TimelineWrap", {{"Hold", TimelineWrap::Hold}, {"Loop", TimelineWrap::Loop}, {"None", TimelineWrap::None}});
+    r.enumeration<TimelineWrap>(
+        "TimelineWrap",
+        {{"Hold", TimelineWrap::Hold}, {"Loop", TimelineWrap::Loop}, {"None", TimelineWrap::None}});
     r.record<ActivationClip>("ActivationClip")
         .field("target", &ActivationClip::target)
         .field("start", &ActivationClip::start)
         .field("end", &ActivationClip::end);
-    r.record<TimelineSignal>("TimelineSignal").field("time", &TimelineSignal::time).field("calls", &TimelineSignal::calls);
+    r.record<TimelineSignal>("TimelineSignal")
+        .field("time", &TimelineSignal::time)
+        .field("calls", &TimelineSignal::calls);
     r.component<TimelinePlayer>("TimelinePlayer")
         .field("duration", &TimelinePlayer::duration)
         .field("playOnEnable", &TimelinePlayer::playOnEnable)

@@ -13,7 +13,9 @@ void TimelinePlayer::Play() {
     applyActivations();
 }
 
-void TimelinePlayer::Pause() { playing_ = false; }
+void TimelinePlayer::Pause() {
+    playing_ = false;
+}
 
 void TimelinePlayer::Stop() {
     playing_ = false;

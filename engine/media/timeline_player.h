@@ -9,11 +9,11 @@
 //
 // A signal fires once each time the playhead passes it going forward, so it fires again after a jump
 // back. A jump made from inside a signal ends that frame's pass: later signals wait for the next frame.
-#include <vector>
-
 #include "engine/content/authored_event.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+
+#include <vector>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/media/video_player.h"
 
-#include <cmath>
-
 #include "engine/core/engine.h"
 #include "engine/ui/graphic.h"
+
+#include <cmath>
 
 namespace engine {
 

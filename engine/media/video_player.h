@@ -1,10 +1,10 @@
 #pragma once
 // Plays a clip of frames on a UI image: an image sequence from art files, at a frame rate. Pausing
 // holds the current frame; stopping goes back to the first.
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
+
+#include <vector>
 
 namespace engine {
 

@@ -11,7 +11,9 @@
 namespace engine {
 
 void registerPhysics(TypeRegistry& r) {
-    r.enumeration<BodyType>("BodyType", {{"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}});
+    r.enumeration<BodyType>(
+        "BodyType",
+        {{"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}});
     r.component<Rigidbody2D>("Rigidbody2D")
         .field("bodyType", &Rigidbody2D::bodyType)
         .field("mass", &Rigidbody2D::mass)

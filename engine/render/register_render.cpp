@@ -30,18 +30,23 @@ void FieldCodec<Sprite>::read(const Json& j, Sprite& out, LoadContext& ctx) {
     }
     ArtLibrary* art = library(ctx);
     if (!art) return;
-    if (const Sprite* s = art->find(j.get<std::string>())) out = *s;
-    else ctx.error("no art named '" + j.get<std::string>() + "' in content/art");
+    if (const Sprite* s = art->find(j.get<std::string>()))
+        out = *s;
+    else
+        ctx.error("no art named '" + j.get<std::string>() + "' in content/art");
 }
 
-void FieldCodec<std::shared_ptr<Texture>>::read(const Json& j, std::shared_ptr<Texture>& out, LoadContext& ctx) {
+void FieldCodec<std::shared_ptr<Texture>>::read(const Json& j, std::shared_ptr<Texture>& out,
+                                                LoadContext& ctx) {
     Sprite s;
     FieldCodec<Sprite>::read(j, s, ctx);
     out = s.texture;
 }
 
 void registerRender(TypeRegistry& r) {
-    r.component<Camera>("Camera").field("orthographicSize", &Camera::orthographicSize).field("backgroundColor", &Camera::backgroundColor);
+    r.component<Camera>("Camera")
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("backgroundColor", &Camera::backgroundColor);
     r.component<SpriteRenderer>("SpriteRenderer")
         .field("sprite", &SpriteRenderer::sprite)
         .field("color", &SpriteRenderer::color)
@@ -50,7 +55,9 @@ void registerRender(TypeRegistry& r) {
         .field("visible", &SpriteRenderer::visible)
         .field("sortingLayer", &SpriteRenderer::sortingLayer)
         .field("sortingOrder", &SpriteRenderer::sortingOrder);
-    r.component<GlobalLight2D>("GlobalLight2D").field("intensity", &GlobalLight2D::intensity).field("color", &GlobalLight2D::color);
+    r.component<GlobalLight2D>("GlobalLight2D")
+        .field("intensity", &GlobalLight2D::intensity)
+        .field("color", &GlobalLight2D::color);
     r.component<PointLight2D>("PointLight2D")
         .field("radius", &PointLight2D::radius)
         .field("intensity", &PointLight2D::intensity)
@@ -58,9 +65,14 @@ void registerRender(TypeRegistry& r) {
     r.component<FullScreenFade>("FullScreenFade").field("color", &FullScreenFade::color);
     r.component<ScreenEffect>("ScreenEffect");
 
-    r.record<ParticleRange>("ParticleRange").field("min", &ParticleRange::min).field("max", &ParticleRange::max);
-    r.record<ParticleBurst>("ParticleBurst").field("time", &ParticleBurst::time).field("count", &ParticleBurst::count);
-    r.enumeration<ParticleRenderMode>("ParticleRenderMode", {{"Billboard", ParticleRenderMode::Billboard}, {"None", ParticleRenderMode::None}});
+    r.record<ParticleRange>("ParticleRange")
+        .field("min", &ParticleRange::min)
+        .field("max", &ParticleRange::max);
+    r.record<ParticleBurst>("ParticleBurst")
+        .field("time", &ParticleBurst::time)
+        .field("count", &ParticleBurst::count);
+    r.enumeration<ParticleRenderMode>("ParticleRenderMode", {{"Billboard", ParticleRenderMode::Billboard},
+                                                             {"None", ParticleRenderMode::None}});
     r.component<ParticleSystem>("ParticleSystem")
         .field("duration", &ParticleSystem::duration)
         .field("looping", &ParticleSystem::looping)

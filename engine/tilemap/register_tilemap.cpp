@@ -19,7 +19,8 @@ void registerTileMap(TypeRegistry& r) {
             for (std::size_t row = 0; row < m.rows.size(); ++row)
                 for (char c : m.rows[row])
                     if (!TileMap::empty(c) && !m.tiles.count(std::string(1, c)))
-                        ctx.error("row " + std::to_string(row) + " uses '" + std::string(1, c) + "', which is not a tile");
+                        ctx.error("row " + std::to_string(row) + " uses '" + std::string(1, c) +
+                                  "', which is not a tile");
             if (m.cellSize <= 0) ctx.error("cellSize must be above 0");
         });
 }

@@ -1,16 +1,17 @@
 #include "engine/tilemap/tile_map.h"
 
-#include <algorithm>
-
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
 
 namespace engine {
 
 int TileMap::width() const {
     std::size_t w = 0;
-    for (const auto& r : rows) w = std::max(w, r.size());
+    for (const auto& r : rows)
+        w = std::max(w, r.size());
     return static_cast<int>(w);
 }
 
@@ -35,7 +36,8 @@ std::vector<TileRect> TileMap::solidRects() const {
                 continue;
             }
             int end = col;
-            while (isSolid(end, row)) ++end;
+            while (isSolid(end, row))
+                ++end;
             runs.push_back({col, row, end - col, 1});
             col = end;
         }

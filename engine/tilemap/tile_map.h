@@ -7,12 +7,12 @@
 //
 //   {"type": "TileMap", "cellSize": 1, "tiles": {"#": "tiles/ground/top", "=": "tiles/ground/fill"},
 //    "solid": "#=", "rows": ["      ##", "########", "========"]}
+#include "engine/core/component.h"
+#include "engine/render/sprite.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "engine/core/component.h"
-#include "engine/render/sprite.h"
 
 namespace engine {
 

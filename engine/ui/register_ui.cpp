@@ -10,8 +10,8 @@
 namespace engine {
 
 void registerUi(TypeRegistry& r) {
-    r.enumeration<CanvasRenderMode>("CanvasRenderMode",
-                                    {{"ScreenSpace", CanvasRenderMode::ScreenSpace}, {"WorldSpace", CanvasRenderMode::WorldSpace}});
+    r.enumeration<CanvasRenderMode>("CanvasRenderMode", {{"ScreenSpace", CanvasRenderMode::ScreenSpace},
+                                                         {"WorldSpace", CanvasRenderMode::WorldSpace}});
     r.enumeration<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
                                              {"UpperCenter", TextAnchor::UpperCenter},
                                              {"UpperRight", TextAnchor::UpperRight},

@@ -38,7 +38,8 @@ class UiSystem : public EngineSystem, public RenderPass {
 
     // Without a render system: where the reference frame sits in the window.
     void setLetterbox(const Letterbox& l) { letterbox_ = l; }
-    // Screen density, for the minimum touch size (dp are 1/160 inch); taken from the window when there is one.
+    // Screen density, for the minimum touch size (dp are 1/160 inch); taken from the window when there is
+    // one.
     void setDisplayDpi(float dpi) { dpi_ = dpi > 0 ? dpi : 160; }
     float minTouchDp = 48;
 

@@ -1,13 +1,13 @@
 #pragma once
 // The day/night look of a scene: tints a list of sprites and sets a 2D light's intensity for the time
 // of day of the current room.
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/lights.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/flow/flow_enums.h"
+
+#include <vector>
 
 namespace game {
 

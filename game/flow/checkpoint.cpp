@@ -12,7 +12,7 @@ namespace game {
 void Checkpoint::onStart() {
     const engine::Vec3 here = transform().position();
     auto floor = engine::PhysicsSystem::of(engine()).raycast(engine::Vec2(here), {0, -1}, floorCheckHeight,
-                                                              GlobalValues::walkableOrPushable_layerMask);
+                                                             GlobalValues::walkableOrPushable_layerMask);
     if (!floor) {
         // No floor within reach: the player reappears at the checkpoint itself.
         spawnPosition = {here.x, here.y, 0};
@@ -23,7 +23,8 @@ void Checkpoint::onStart() {
 }
 
 void Checkpoint::onTriggerBegin(const engine::Contact& contact) {
-    if (alreadyReached || !contact.otherObject || contact.otherObject->tag != GlobalValues::player_tag) return;
+    if (alreadyReached || !contact.otherObject || contact.otherObject->tag != GlobalValues::player_tag)
+        return;
     if (FlowController* flow = FlowController::Instance.get()) flow->SetLastCheckpoint(*this);
     alreadyReached = true;
     engine::log::message("Checkpoint " + gameObject().name + " reached");

@@ -1,8 +1,5 @@
 #include "game/flow/flow_controller.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/content/run_state.h"
 #include "engine/core/debug_draw.h"
 #include "engine/core/engine.h"
@@ -17,6 +14,9 @@
 #include "game/player/player.h"
 #include "game/player/player_life.h"
 #include "game/player/player_light.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace game {
 
@@ -49,7 +49,9 @@ void FlowController::ReanudeTimer() {
 
 // ---- life cycle --------------------------------------------------------------------------------
 
-void FlowController::onCreate() { Instance = this; }
+void FlowController::onCreate() {
+    Instance = this;
+}
 
 void FlowController::onEnable() {
     subscribe_cr = startRoutine(WaitToSubscribe());
@@ -77,8 +79,10 @@ void FlowController::onStart() {
         initialPlayerRotation = p->transform().rotation();
     }
     const std::string scene = engine().activeSceneName();
-    if (SaveLoadManager::GetVisitedLevel(scene) == 0 && IsPlayableScene()) SaveLoadManager::SetVisitedRoomsForLevel(scene, 1);
-    for (std::size_t i = 1; i < rooms.size(); ++i) rooms[i]->ToggleContainedEnemies(false);
+    if (SaveLoadManager::GetVisitedLevel(scene) == 0 && IsPlayableScene())
+        SaveLoadManager::SetVisitedRoomsForLevel(scene, 1);
+    for (std::size_t i = 1; i < rooms.size(); ++i)
+        rooms[i]->ToggleContainedEnemies(false);
     if (Room* room = GetCurrentRoom()) SetRoomRules(*room);
     if (auto* t = gameObject().getComponent<LevelTimer>()) t->StartTimer();
 }
@@ -105,11 +109,13 @@ engine::Routine FlowController::WaitToSubscribe() {
     dieListener_ = Player::Instance->OnDie_Event.add([this] { WaitAndRespawn(); }, this);
     co_await engine::waitUntil([] { return static_cast<bool>(CameraFollow::Instance); });
     borderSource_ = CameraFollow::Instance.get();
-    CameraFollow::Instance->currentRoomArea = [self = engine::Ref<FlowController>(this)]() -> const CamBounds* {
+    CameraFollow::Instance->currentRoomArea = [self =
+                                                   engine::Ref<FlowController>(this)]() -> const CamBounds* {
         const Room* room = self ? self->GetCurrentRoom() : nullptr;
         return room ? &room->camBounds : nullptr;
     };
-    borderListener_ = CameraFollow::Instance->OnTargetReachedBorder.add([this](Side s) { ManageReachedBorder(s); }, this);
+    borderListener_ =
+        CameraFollow::Instance->OnTargetReachedBorder.add([this](Side s) { ManageReachedBorder(s); }, this);
     Debug_SkipToRoom();
 }
 
@@ -119,7 +125,8 @@ void FlowController::Debug_SkipToRoom() {
     static_roomIndexToGo = -1;
     if (target >= static_cast<int>(rooms.size())) return;
     // The room the level started in is left behind, as on any room change.
-    if (Room* start = GetCurrentRoom(); start && target != currentRoomIndex) start->ToggleContainedEnemies(false);
+    if (Room* start = GetCurrentRoom(); start && target != currentRoomIndex)
+        start->ToggleContainedEnemies(false);
     SwitchToRoom(target, false);
 }
 
@@ -195,7 +202,8 @@ void FlowController::SetRoomRules(Room& _room) {
         walls(true);
         // Starting the waves is the wave controller's, which arrives with the enemies; until then a
         // defense room keeps its rules and starts nothing.
-        if (!_room.waveData) engine::log::message("Este room de defensa no tiene WaveData, omitiendo combate");
+        if (!_room.waveData)
+            engine::log::message("Este room de defensa no tiene WaveData, omitiendo combate");
         break;
     case RoomType::Cutscene:
         // Playing the conversation is the dialogue controller's, which arrives with the speech

@@ -5,8 +5,12 @@
 
 namespace game {
 
-void ObjectReset::onEnable() { revive_ = Player::OnRevive_Event.add([this] { ResetPos(); }, this); }
-void ObjectReset::onDisable() { Player::OnRevive_Event.remove(revive_); }
+void ObjectReset::onEnable() {
+    revive_ = Player::OnRevive_Event.add([this] { ResetPos(); }, this);
+}
+void ObjectReset::onDisable() {
+    Player::OnRevive_Event.remove(revive_);
+}
 
 void ObjectReset::ResetPos() {
     if (transform().localPosition() != originalPos) transform().setLocalPosition(originalPos);

@@ -26,11 +26,12 @@ void registerLevelFlow(engine::TypeRegistry& r) {
         .method("PauseTimer", &FlowController::PauseTimer)
         .method("ReanudeTimer", &FlowController::ReanudeTimer);
     r.component<Checkpoint>("Checkpoint");
-    r.enumeration<TriggerEvent::TriggerFlag>("TriggerFlag", {{"None", TriggerEvent::TriggerFlag::None},
-                                                            {"ToggleObject", TriggerEvent::TriggerFlag::ToggleObject},
-                                                            {"Event", TriggerEvent::TriggerFlag::Event},
-                                                            {"EnableCollider", TriggerEvent::TriggerFlag::EnableCollider},
-                                                            {"ChangeCamSize", TriggerEvent::TriggerFlag::ChangeCamSize}});
+    r.enumeration<TriggerEvent::TriggerFlag>("TriggerFlag",
+                                             {{"None", TriggerEvent::TriggerFlag::None},
+                                              {"ToggleObject", TriggerEvent::TriggerFlag::ToggleObject},
+                                              {"Event", TriggerEvent::TriggerFlag::Event},
+                                              {"EnableCollider", TriggerEvent::TriggerFlag::EnableCollider},
+                                              {"ChangeCamSize", TriggerEvent::TriggerFlag::ChangeCamSize}});
     r.component<TriggerEvent>("TriggerEvent")
         .field("useOnce", &TriggerEvent::useOnce)
         .field("tagFilter", &TriggerEvent::tagFilter)

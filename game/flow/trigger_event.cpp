@@ -1,8 +1,8 @@
 #include "game/flow/trigger_event.h"
 
-#include <algorithm>
-
 #include "game/camera/camera_follow.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -30,7 +30,8 @@ void TriggerEvent::Activate(const std::string& _colTag) {
         if (CheckFlag(TriggerFlag::EnableCollider))
             if (engine::BoxCollider3D* c = colliderToEnable.get()) c->setEnabled(true);
         if (CheckFlag(TriggerFlag::ChangeCamSize))
-            if (CameraFollow* cam = CameraFollow::Instance.get()) cam->SetSizeInSeconds(sizeForCam, timeToSetCamSize, false);
+            if (CameraFollow* cam = CameraFollow::Instance.get())
+                cam->SetSizeInSeconds(sizeForCam, timeToSetCamSize, false);
         if (useOnce) {
             if (engine::BoxCollider3D* c = col3D.get()) c->setEnabled(false);
             if (engine::Collider2D* c = col2D.get()) c->setEnabled(false);

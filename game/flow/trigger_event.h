@@ -1,21 +1,27 @@
 #pragma once
 // A trigger zone that, when an object with a listed tag enters, switches an object on or off, calls an
 // authored event, enables a collider and/or changes the camera's view size.
-#include <string>
-#include <vector>
-
 #include "engine/content/authored_event.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider3d.h"
 #include "engine/physics/collider2d.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 
 class TriggerEvent : public engine::Component {
   public:
     // Kept as list members and tested one by one, never combined into one number.
-    enum class TriggerFlag : std::int32_t { None = 0, ToggleObject = 2, Event = 4, EnableCollider = 8, ChangeCamSize = 16 };
+    enum class TriggerFlag : std::int32_t {
+        None = 0,
+        ToggleObject = 2,
+        Event = 4,
+        EnableCollider = 8,
+        ChangeCamSize = 16
+    };
 
     bool useOnce = false;
     std::vector<std::string> tagFilter{"Player"};

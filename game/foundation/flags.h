@@ -45,7 +45,9 @@ class Bool3 {
 
 inline const Bool2 Bool2::True{true, true};
 inline const Bool2 Bool2::False{false, false};
-inline Bool2::operator Bool3() const { return {x, y, false}; }
+inline Bool2::operator Bool3() const {
+    return {x, y, false};
+}
 
 inline const Bool3 Bool3::True{true, true, true};
 inline const Bool3 Bool3::TrueX{true, false, false};

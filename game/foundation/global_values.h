@@ -13,7 +13,8 @@ struct GlobalValues {
     static constexpr int default_layer = 0;
     static constexpr int camWall_layer = 9;
     static constexpr int playerShown_layer = 10;
-    static constexpr int playerHidden_layer = playerShown_layer + 1; // stealth relies on it being the next one
+    static constexpr int playerHidden_layer =
+        playerShown_layer + 1; // stealth relies on it being the next one
     static constexpr int enemy_layer = 12;
     static constexpr int proyectile_layer = 13;
     static constexpr int npc_layer = 14;

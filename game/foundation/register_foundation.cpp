@@ -7,7 +7,8 @@
 namespace game {
 
 void registerFoundation(engine::TypeRegistry& registry) {
-    registry.enumeration<Side>("Side", {{"Left", Side::Left}, {"Right", Side::Right}, {"Up", Side::Up}, {"Down", Side::Down}});
+    registry.enumeration<Side>(
+        "Side", {{"Left", Side::Left}, {"Right", Side::Right}, {"Up", Side::Up}, {"Down", Side::Down}});
     registry.enumeration<Sex>("Sex", {{"Male", Sex::Male}, {"Female", Sex::Female}});
     // The Call_ operations are what the on-screen buttons' press and release events call.
     registry.component<InputManager>("InputManager")

@@ -1,10 +1,10 @@
 #pragma once
 // Options for a headless run of a shipped scene, saving into a folder of this test process.
+#include "app/options.h"
+
 #include <filesystem>
 #include <string>
 #include <unistd.h>
-
-#include "app/options.h"
 
 namespace test {
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "app/app.h"
+#include "headless_options.h"
 
 #include <filesystem>
 #include <fstream>
-
-#include "app/app.h"
-#include "headless_options.h"
+#include <gtest/gtest.h>
 
 using test::tempPath;
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/options.h"
+
+#include <gtest/gtest.h>
 
 using app::Options;
 using app::parseOptions;
@@ -44,9 +44,11 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {{"--headless"}, "umbral: --headless needs --frames N"},
         {{"--headless", "--frames", "-3"}, "umbral: --frames needs a whole number of frames, 0 or more"},
         {{"--headless", "--frames", "10x"}, "umbral: --frames needs a whole number of frames, 0 or more"},
-        {{"--headless", "--frames", "1", "--screenshot", "a.png"}, "umbral: --screenshot 'a.png' is not FILE@FRAME"},
+        {{"--headless", "--frames", "1", "--screenshot", "a.png"},
+         "umbral: --screenshot 'a.png' is not FILE@FRAME"},
         {{"--scene"}, "umbral: --scene needs a scene name"},
-        {{"--headless", "--frames", "10", "--screenshot", "a.png@10"}, "umbral: --screenshot a.png@10 is past the last frame (9)"},
+        {{"--headless", "--frames", "10", "--screenshot", "a.png@10"},
+         "umbral: --screenshot a.png@10 is past the last frame (9)"},
         {{"--frames", "3"}, "umbral: --frames, --input, --state and --screenshot only work with --headless"},
         {{"--validate", "--dump-save"}, "umbral: --dump-save cannot be combined with other modes"},
         {{"--sex"}, "umbral: --sex needs Male or Female"},

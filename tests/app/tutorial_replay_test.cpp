@@ -1,12 +1,11 @@
 // The shipped tutorial, played to its end by its committed replay: cleared, timed, and a second
 // clear adds a second best time.
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "app/app.h"
 #include "engine/prefs/prefs.h"
 #include "headless_options.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 TEST(TutorialReplay, ReachesTheEndAndStoresTheClearTime) {
     const auto saves = test::tempPath("tutorial-saves");

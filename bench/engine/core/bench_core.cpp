@@ -1,7 +1,7 @@
 // Engine overhead: a frame of 1,000 objects with 3 components, routine resumes, event raises.
-#include <benchmark/benchmark.h>
-
 #include "engine/core/engine.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -28,7 +28,8 @@ void FrameWith1000Objects(benchmark::State& state) {
         o.addComponent<Stepper>();
     }
     e.frame(1 / 60.f);
-    for (auto _ : state) e.frame(1 / 60.f);
+    for (auto _ : state)
+        e.frame(1 / 60.f);
 }
 BENCHMARK(FrameWith1000Objects)->Unit(benchmark::kMicrosecond);
 
@@ -44,8 +45,10 @@ void RoutineResume(benchmark::State& state) {
     struct Host : engine::Component {};
     auto& host = e.createObject("h").addComponent<Host>();
     long n = 0;
-    for (int i = 0; i < 1000; ++i) host.startRoutine(loop(n));
-    for (auto _ : state) e.frame(1 / 60.f);
+    for (int i = 0; i < 1000; ++i)
+        host.startRoutine(loop(n));
+    for (auto _ : state)
+        e.frame(1 / 60.f);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 1000);
 }
 BENCHMARK(RoutineResume)->Unit(benchmark::kMicrosecond);
@@ -53,7 +56,8 @@ BENCHMARK(RoutineResume)->Unit(benchmark::kMicrosecond);
 void EventRaise(benchmark::State& state) {
     engine::Event<bool> ev;
     int sum = 0;
-    for (int i = 0; i < 8; ++i) ev.add([&](bool b) { sum += b; });
+    for (int i = 0; i < 8; ++i)
+        ev.add([&](bool b) { sum += b; });
     for (auto _ : state) {
         ev.raise(true);
         benchmark::DoNotOptimize(sum);

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "engine/anim/animator.h"
 #include "engine/content/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/name_id.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -19,7 +19,8 @@ std::shared_ptr<AnimatorController> controllerWithEvent(const TypeRegistry& regi
     auto c = std::make_shared<AnimatorController>();
     auto frames = [](const std::string& n, int count) {
         std::vector<Sprite> out;
-        for (int i = 0; i < count; ++i) out.push_back({.name = n + std::to_string(i)});
+        for (int i = 0; i < count; ++i)
+            out.push_back({.name = n + std::to_string(i)});
         return out;
     };
     c->clips = {{"idle", frames("idle", 2), 10}, {"walk", frames("walk", 4), 10}};
@@ -50,7 +51,8 @@ TEST(Animator, ShowsClipFramesFiresEventsAndRestartsOnReenable) {
     e.frame(1 / 60.f);
     EXPECT_EQ(anim.stateName(), "Walk");
     // 0.8 s of walking: two passes through the 0.4 s clip, so two footsteps.
-    for (int i = 0; i < 48; ++i) e.frame(1 / 60.f);
+    for (int i = 0; i < 48; ++i)
+        e.frame(1 / 60.f);
     EXPECT_EQ(steps.steps, 2);
     EXPECT_EQ(sprite.sprite.name.rfind("walk", 0), 0u);
 

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "engine/anim/state_machine.h"
 #include "engine/core/name_id.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -10,7 +10,8 @@ namespace {
 AnimClip clip(std::string name, int frames, bool loop = true) {
     AnimClip c;
     c.name = std::move(name);
-    for (int i = 0; i < frames; ++i) c.frames.push_back({.name = c.name + std::to_string(i)});
+    for (int i = 0; i < frames; ++i)
+        c.frames.push_back({.name = c.name + std::to_string(i)});
     c.frameRate = 10;
     c.loop = loop;
     return c;
@@ -51,7 +52,8 @@ TEST(AnimStateMachine, AnAnyStateTriggerForThePlayingStateDoesNotRestartIt) {
     m.setController(playerLike());
     m.setTrigger(nameId("walk"));
     m.update(dt, {});
-    for (int i = 0; i < 20; ++i) m.update(dt, {});
+    for (int i = 0; i < 20; ++i)
+        m.update(dt, {});
     const float t = m.normalizedTime();
     m.setTrigger(nameId("walk"));
     m.update(dt, {});
@@ -82,7 +84,8 @@ TEST(AnimStateMachine, AFrameEventFiresOncePerLoop) {
     m.setController(c);
     std::vector<std::string> fired;
     // Just under 1.2 s of a 0.4 s looping clip: three passes begun.
-    for (int i = 0; i < 70; ++i) m.update(dt, [&](const AnimEvent& e) { fired.push_back(e.method); });
+    for (int i = 0; i < 70; ++i)
+        m.update(dt, [&](const AnimEvent& e) { fired.push_back(e.method); });
     EXPECT_EQ(std::count(fired.begin(), fired.end(), "Step"), 3);
     EXPECT_EQ(std::count(fired.begin(), fired.end(), "Start"), 3);
 }
@@ -92,7 +95,8 @@ TEST(AnimStateMachine, AnOverrideSwapKeepsTheStateAndItsTime) {
     auto base = playerLike();
     m.setController(base);
     m.setTrigger(nameId("walk"));
-    for (int i = 0; i < 10; ++i) m.update(dt, {});
+    for (int i = 0; i < 10; ++i)
+        m.update(dt, {});
     const float t = m.normalizedTime();
     AnimatorOverride sword{{}, {clip("walk", 6)}};
     sword.clips[0].frames[0].name = "sword-walk0";
@@ -107,7 +111,8 @@ TEST(AnimStateMachine, PlayStartsAStateFromItsBeginningAndResetReturnsToEntry) {
     m.setController(playerLike());
     EXPECT_FALSE(m.play("Nope"));
     EXPECT_TRUE(m.play("Walk"));
-    for (int i = 0; i < 10; ++i) m.update(dt, {});
+    for (int i = 0; i < 10; ++i)
+        m.update(dt, {});
     EXPECT_TRUE(m.play("Walk"));
     EXPECT_EQ(m.frameIndex(), 0);
     m.setTrigger(nameId("idle"));

@@ -1,11 +1,11 @@
 #pragma once
 // A few component and record types that exercise every kind of field.
-#include <string>
-#include <vector>
-
 #include "engine/content/authored_event.h"
 #include "engine/content/references.h"
 #include "engine/content/registry.h"
+
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -46,8 +46,14 @@ struct Guard : engine::Component {
 
 inline void registerFixtureTypes(engine::TypeRegistry& r) {
     r.enumeration<Mood>("Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
-    r.record<Stats>("Stats").field("hp", &Stats::hp).field("speed", &Stats::speed).field("names", &Stats::names);
-    r.component<Door>("Door").field("open", &Door::open).method("Open", &Door::Open).method("SetLabel", &Door::SetLabel);
+    r.record<Stats>("Stats")
+        .field("hp", &Stats::hp)
+        .field("speed", &Stats::speed)
+        .field("names", &Stats::names);
+    r.component<Door>("Door")
+        .field("open", &Door::open)
+        .method("Open", &Door::Open)
+        .method("SetLabel", &Door::SetLabel);
     r.component<Guard>("Guard")
         .field("speed", &Guard::speed)
         .field("count", &Guard::count)

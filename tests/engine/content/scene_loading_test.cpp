@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "content_dir.h"
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "fixture_types.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 using test::ContentDir;
@@ -134,7 +134,7 @@ TEST(Names, OnlyPlainRelativeNamesBecomeFiles) {
         bool ok;
     };
     for (auto [name, ok] : {Case{"StageSelect 1", true}, Case{"enemies/bat", true}, Case{"../secret", false},
-                            Case{"/etc/passwd", false}, Case{"a//b", false}, Case{"a/./b", false}, Case{"", false},
-                            Case{"nivel\n1", false}, Case{"x\\y", false}})
+                            Case{"/etc/passwd", false}, Case{"a//b", false}, Case{"a/./b", false},
+                            Case{"", false}, Case{"nivel\n1", false}, Case{"x\\y", false}})
         EXPECT_EQ(Content::safeName(name), ok) << name;
 }

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "content_dir.h"
 #include "engine/content/validator.h"
 #include "fixture_types.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 using test::ContentDir;
@@ -20,10 +20,13 @@ struct Validation : ::testing::Test {
     std::vector<std::string> run() {
         Content content(dir.root(), registry);
         std::vector<std::string> out;
-        for (const auto& e : validateContent(content).errors) out.push_back(e.text());
+        for (const auto& e : validateContent(content).errors)
+            out.push_back(e.text());
         return out;
     }
-    void scene(const std::string& objects) { dir.write("scenes/a.json", R"({"objects": [)" + objects + "]}"); }
+    void scene(const std::string& objects) {
+        dir.write("scenes/a.json", R"({"objects": [)" + objects + "]}");
+    }
 };
 
 } // namespace
@@ -63,7 +66,8 @@ TEST_F(Validation, EachProblemNamesFileAndField) {
          "scenes/a.json: G.Guard.spawn: '../../etc/passwd' is not a valid template name"},
         {R"({"name": "G", "components": [{"type": "Guard", "spawn": "ghost"}]})",
          "scenes/a.json: G.Guard.spawn: the template 'ghost' (templates/ghost.json) cannot be read"},
-        {R"({"name": "G", "layer": 40})", "scenes/a.json: G.layer: expected a layer number 0 to 31 or a layer name, got 40"},
+        {R"({"name": "G", "layer": 40})",
+         "scenes/a.json: G.layer: expected a layer number 0 to 31 or a layer name, got 40"},
     };
     for (const auto& c : cases) {
         scene(c.objects);
@@ -79,7 +83,9 @@ TEST_F(Validation, SceneListAndRecordsAreChecked) {
     dir.write("scenes/broken.json", "[1, 2");
     const auto errors = run();
     EXPECT_EQ(errors.size(), 4u);
-    auto has = [&](const std::string& m) { return std::find(errors.begin(), errors.end(), m) != errors.end(); };
+    auto has = [&](const std::string& m) {
+        return std::find(errors.begin(), errors.end(), m) != errors.end();
+    };
     EXPECT_TRUE(has("project.json: scenes[1]: no file scenes/missing.json"));
     EXPECT_TRUE(has("records/bad.json: hp: expected a whole number, got a string"));
     EXPECT_TRUE(has("records/odd.json: type: unknown record type 'Nope'"));

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "recorder.h"
+
+#include <gtest/gtest.h>
 
 using engine::Engine;
 using engine::GameObject;

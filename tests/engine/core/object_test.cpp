@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #pragma once
 // A component that writes every notification it gets into a shared journal.
-#include <string>
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+
+#include <string>
+#include <vector>
 
 namespace test {
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "recorder.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 using test::Journal;
@@ -94,11 +94,13 @@ TEST_F(Routines, SecondsStandStillAtTimeScaleZeroWhileFrameWaitsGoOn) {
         d = true;
     }(framesDone));
     e.setTimeScale(0);
-    for (int i = 0; i < 30; ++i) e.frame(dt);
+    for (int i = 0; i < 30; ++i)
+        e.frame(dt);
     EXPECT_FALSE(secondsDone);
     EXPECT_TRUE(framesDone);
     e.setTimeScale(1);
-    for (int i = 0; i < 5; ++i) e.frame(dt);
+    for (int i = 0; i < 5; ++i)
+        e.frame(dt);
     EXPECT_FALSE(secondsDone);
     e.frame(dt); // six frames of 1/60 s make 0.1 s of scaled time
     EXPECT_TRUE(secondsDone);
@@ -110,7 +112,8 @@ TEST_F(Routines, WaitFramesCountsExactly) {
         co_await waitFrames(4);
         at = en.time().frameCount;
     }(e, resumedAt));
-    for (int i = 0; i < 10; ++i) e.frame(dt);
+    for (int i = 0; i < 10; ++i)
+        e.frame(dt);
     EXPECT_EQ(resumedAt, 4);
 }
 
@@ -153,7 +156,8 @@ TEST_F(Routines, WaitingForAnotherRoutine) {
         co_await waitFor(other);
         d = true;
     }(h, outer));
-    for (int i = 0; i < 2; ++i) e.frame(dt);
+    for (int i = 0; i < 2; ++i)
+        e.frame(dt);
     EXPECT_FALSE(inner);
     EXPECT_FALSE(outer);
     e.frame(dt);
@@ -170,7 +174,8 @@ TEST_F(Routines, ARoutineThatStopsItselfEndsAtItsNextWait) {
             co_await nextFrame();
         }
     }(self, n));
-    for (int i = 0; i < 5; ++i) e.frame(dt);
+    for (int i = 0; i < 5; ++i)
+        e.frame(dt);
     EXPECT_EQ(n, 2);
     EXPECT_FALSE(self.running());
 }

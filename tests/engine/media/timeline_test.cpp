@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
 #include "engine/media/timeline_player.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -44,7 +44,8 @@ struct Fixture : ::testing::Test {
         tl.signals.push_back(std::move(s));
     }
     void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) e.frame(1 / 60.f);
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i)
+            e.frame(1 / 60.f);
     }
 };
 

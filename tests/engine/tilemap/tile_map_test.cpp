@@ -1,17 +1,14 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
 #include "engine/physics/physics_system.h"
 #include "engine/tilemap/tile_map.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
 TEST(TileMap, SolidCellsBecomeFewMergedRectangles) {
     TileMap m;
-    m.rows = {"   ##   ",
-              "########",
-              "########",
-              "##~~  ##"};
+    m.rows = {"   ##   ", "########", "########", "##~~  ##"};
     m.solid = "#";
     const std::vector<TileRect> expected = {{3, 0, 2, 1}, {0, 1, 8, 2}, {0, 3, 2, 1}, {6, 3, 2, 1}};
     EXPECT_EQ(m.solidRects(), expected);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/log.h"
 #include "game/persistence/save_load_manager.h"
 #include "level_rig.h"
+
+#include <gtest/gtest.h>
 
 using game::FlowController;
 using game::RoomType;

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/log.h"
 #include "engine/physics/box_collider2d.h"
 #include "game/flow/cambio_dia.h"
@@ -7,6 +5,8 @@
 #include "game/flow/object_reset.h"
 #include "game/flow/trigger_event.h"
 #include "level_rig.h"
+
+#include <gtest/gtest.h>
 
 using engine::GameObject;
 using engine::Vec2;
@@ -56,7 +56,8 @@ TEST(TriggerEvent, TogglesThenCallsOnEntryAndTogglesBackOnExit) {
     LevelRig level(1);
     GameObject& door = level.at("Door", {30, 5});
     auto& trigger = zone<game::TriggerEvent>(level, "Zone", {8, 1});
-    trigger.triggerFlags = {game::TriggerEvent::TriggerFlag::Event, game::TriggerEvent::TriggerFlag::ToggleObject};
+    trigger.triggerFlags = {game::TriggerEvent::TriggerFlag::Event,
+                            game::TriggerEvent::TriggerFlag::ToggleObject};
     trigger.toggleObject = false;
     trigger.objectToToggle = &door;
     level.frames(2);
@@ -111,7 +112,8 @@ TEST(CambioDia, NightTintsEverySpriteOpaqueAndDimsTheLight) {
     day.NightIntensity = 0.25f;
     level.engine.endBatch();
     day.SetTimeOfDayColor(game::TimeOfDay::Night);
-    for (auto* s : {&a, &b}) EXPECT_EQ(s->color, (engine::Color{0.2f, 0.3f, 0.6f, 1}));
+    for (auto* s : {&a, &b})
+        EXPECT_EQ(s->color, (engine::Color{0.2f, 0.3f, 0.6f, 1}));
     EXPECT_FLOAT_EQ(light.intensity, 0.25f);
     day.DayColor();
     EXPECT_EQ(a.color, (engine::Color{1, 1, 1, 1}));

@@ -1,9 +1,6 @@
 #pragma once
 // A small level built in code: the player on a long floor, a following camera, a fade, and rooms side
 // by side, each 20 units wide with its own starting point, camera area and one enemy object.
-#include <filesystem>
-#include <unistd.h>
-
 #include "../player/player_rig.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
@@ -12,6 +9,9 @@
 #include "game/flow/flow_controller.h"
 #include "game/flow/level_timer.h"
 #include "game/player/player_light.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace test {
 
@@ -75,7 +75,8 @@ class LevelRig : public PlayerRig {
         GameObject* build(engine::Engine&, GameObject*) const override { return nullptr; }
     };
 
-    std::filesystem::path saves = std::filesystem::temp_directory_path() / ("umbral-flow-" + std::to_string(::getpid()));
+    std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("umbral-flow-" + std::to_string(::getpid()));
     game::FlowController* flow = nullptr;
     game::CameraFollow* camera = nullptr;
     engine::FullScreenFade* fade = nullptr;

@@ -36,9 +36,7 @@ struct Clock : ::testing::Test {
         for (int i = 0; i < n; ++i)
             e.frame(0.25f);
     }
-    std::array<std::string, 3> shown() const {
-        return timer->labels();
-    }
+    std::array<std::string, 3> shown() const { return timer->labels(); }
 };
 
 } // namespace

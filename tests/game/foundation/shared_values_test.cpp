@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "game/foundation/flags.h"
 #include "game/foundation/global_values.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 using game::Bool2;
 using game::Bool3;
@@ -38,10 +37,11 @@ TEST(SharedValues, MasksAndLayers) {
 }
 
 TEST(SharedValues, TriggerIdentifiersAreDistinctAndStable) {
-    const std::set<int> player{GlobalValues::idle_trigger, GlobalValues::attack_trigger, GlobalValues::airAttack_trigger,
-                               GlobalValues::walk_trigger, GlobalValues::jump_trigger, GlobalValues::fall_trigger,
-                               GlobalValues::land_trigger, GlobalValues::hurt_trigger, GlobalValues::die_trigger,
-                               GlobalValues::static_trigger};
+    const std::set<int> player{GlobalValues::idle_trigger,      GlobalValues::attack_trigger,
+                               GlobalValues::airAttack_trigger, GlobalValues::walk_trigger,
+                               GlobalValues::jump_trigger,      GlobalValues::fall_trigger,
+                               GlobalValues::land_trigger,      GlobalValues::hurt_trigger,
+                               GlobalValues::die_trigger,       GlobalValues::static_trigger};
     EXPECT_EQ(player.size(), 10u);
     EXPECT_EQ(GlobalValues::enemy_shootDown_trigger, engine::nameId("ShootDown"));
     EXPECT_STREQ(GlobalValues::enemy_shootDown_animState, "Down");

@@ -24,7 +24,7 @@ TEST(PlayerPhysics, FallsUnderItsOwnGravityAndReturnsAboveGroundBelowTheLimit) {
     EXPECT_TRUE(body.GetCollider2D() == nullptr);
 
     o.transform().setPosition(engine::Vec2(20, -4)); // off the floor, above the limit
-    for (int i = 0; i < 13; ++i) // long enough to fall below the limit from there
+    for (int i = 0; i < 13; ++i)                     // long enough to fall below the limit from there
         rig.step();
     EXPECT_NEAR(o.transform().position().x, 0, 1e-5f);
     EXPECT_GT(o.transform().position().y, 2.f); // put back where ground was last found below it
