@@ -8,10 +8,10 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/render/full_screen.h"
-#include "game/flow/level.h"
-#include "game/flow/level_data.h"
 #include "game/flow/level_timer.h"
 #include "game/foundation/sides.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
 
 #include <functional>
 

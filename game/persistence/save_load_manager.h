@@ -11,7 +11,7 @@
 //   playedBefore       int 1       the best times were seeded
 //
 // Nothing is kept in memory: every call goes to the device store of the running engine.
-#include "game/flow/level.h"
+#include "game/levels/level.h"
 
 #include <string>
 #include <vector>
