@@ -79,6 +79,7 @@ class FlowController : public engine::Component {
     void SwitchToRoom(int _roomIndex, bool _debug);
     void SetRoomRules(Room& _room);
     void PlayRoomMusic(MusicId musicId);
+    engine::Routine WaitForConversationToEnd();
     void FadeAndDo(std::function<void()> _middleAction, std::function<void()> _endAction = {});
     void WaitAndRespawn();
     void RespawnPlayer();
