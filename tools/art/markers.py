@@ -164,6 +164,18 @@ def spikes():
     return t
 
 
+def hide_hint():
+    """A bobbing arrow over a hiding spot, pointing into it: cream on an ink outline, lit on the left."""
+    t = Canvas(13, 12)
+    for y in range(1, 6):
+        t.hline(5, 7, y, "cream")  # the shaft
+    for i in range(5):
+        t.hline(1 + i, 11 - i, 6 + i, "cream")  # the head, narrowing down
+    t.vline(5, 1, 9, "flame")
+    t.outline("ink")
+    return t
+
+
 def light_pool(radius):
     """The warm pool a lamp throws, to lay over the scene around its light: a bright core and a dithered
     rim thinning to nothing, so the light reads even on the darkest night art."""
@@ -185,6 +197,7 @@ def frames_by_file():
         "gate": [Frame("closed", gate(False)), Frame("open", gate(True))],
         "sign": [Frame("plain", sign(None)), Frame("right", sign("right")), Frame("up", sign("up"))],
         "spikes": [Frame("spikes", spikes(), pivot=(0.5, 0.5))],
+        "hint": [Frame("hide", hide_hint())],
         "light_pool": [Frame("lamp", light_pool(56), pivot=(0.5, 0.5)),
                        Frame("window", light_pool(28), pivot=(0.5, 0.5))],
     }
