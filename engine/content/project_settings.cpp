@@ -2,6 +2,8 @@
 
 #include "engine/content/registry.h"
 
+#include <filesystem>
+
 namespace engine {
 
 int ProjectSettings::layerNamed(const std::string& name) const {
@@ -94,6 +96,10 @@ ProjectSettings parseProjectSettings(const Json& j, LoadContext& ctx) {
                 s.referenceHeight = static_cast<int>(r.y);
             } else
                 ctx.error("the reference resolution must be at least 16 × 16");
+        } else if (key == "font") {
+            FieldCodec<std::string>::read(v, s.font, ctx);
+            if (!s.font.empty() && !std::filesystem::is_regular_file(s.font))
+                ctx.error("no font file " + s.font);
         } else
             ctx.error("unknown setting");
     }

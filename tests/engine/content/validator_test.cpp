@@ -75,6 +75,12 @@ TEST_F(Validation, EachProblemNamesFileAndField) {
     }
 }
 
+TEST_F(Validation, TheUiFontMustBeAFile) {
+    dir.write("project.json", R"({"scenes": ["a"], "font": "/nowhere/pixel.ttf"})");
+    scene("");
+    EXPECT_EQ(run(), std::vector<std::string>{"project.json: font: no font file /nowhere/pixel.ttf"});
+}
+
 TEST_F(Validation, SceneListAndRecordsAreChecked) {
     dir.write("project.json", R"({"scenes": ["a", "missing"]})");
     scene("");
