@@ -93,3 +93,20 @@ TEST_F(Validation, SceneListAndRecordsAreChecked) {
         return m.rfind("scenes/broken.json: (top): the file is not valid JSON", 0) == 0;
     }));
 }
+
+// Nesting is refused at the limit whatever the file is, and far past it without running out of stack.
+TEST_F(Validation, FilesNestedTooDeeplyAreRefusedWhereTheyGoTooDeep) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string deep =
+        "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+        "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+        "[0][0][0][0][0][0]";
+    scene(R"({"name": "G", "components": [{"type": "Guard", "waypoints": )" + nested(59) + "}]}");
+    dir.write("templates/deep.json", R"({"object": {"name": "D", "x": )" + nested(200000) + "}}");
+    dir.write("records/deep.json", R"({"type": "Stats", "hp": [)" + nested(62) + ", " + nested(63) + "]}");
+    const auto errors = run();
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"scenes/a.json: G.Guard.waypoints[0]: expected a number, got a list",
+                                        "templates/deep.json: object.x" + deep + ": too deeply nested",
+                                        "records/deep.json: hp[1]" + deep + ": too deeply nested"}));
+}
