@@ -85,7 +85,7 @@ std::optional<J> parseJsonText(std::string_view text, JsonProblem& problem) {
         return J::parse(text, json_text_detail::DepthGuard{});
     } catch (const json_text_detail::DepthGuard::TooDeep& e) {
         problem = {true, e.path, "too deeply nested"};
-    } catch (const typename J::parse_error& e) {
+    } catch (const typename J::exception& e) { // a syntax error, or a number too large for a double
         problem = {false, "", e.what()};
     }
     return std::nullopt;

@@ -110,3 +110,23 @@ TEST_F(Validation, FilesNestedTooDeeplyAreRefusedWhereTheyGoTooDeep) {
                                         "templates/deep.json: object.x" + deep + ": too deeply nested",
                                         "records/deep.json: hp[1]" + deep + ": too deeply nested"}));
 }
+
+// The parser refuses a number beyond a double's range with an exception of its own kind.
+TEST_F(Validation, ANumberTooLargeForADoubleIsAFileThatDoesNotParse) {
+    scene(R"({"name": "G", "components": [{"type": "Guard", "speed": 1e400}]})");
+    const auto errors = run();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("scenes/a.json: (top): the file is not valid JSON: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("number overflow parsing '1e400'"), std::string::npos) << errors[0];
+}
+
+TEST_F(Validation, AReferenceResolutionOutsideAnyScreenIsRefused) {
+    scene("");
+    for (const char* size : {"[8, 720]", "[1280, 20000]", "[1e30, 720]"}) {
+        dir.write("project.json", std::string(R"({"scenes": ["a"], "referenceResolution": )") + size + "}");
+        EXPECT_EQ(run(),
+                  std::vector<std::string>{"project.json: referenceResolution: the reference resolution must "
+                                           "be from 16 × 16 to 16384 × 16384"})
+            << size;
+    }
+}
