@@ -59,6 +59,7 @@ class SceneRun {
     void frame(float seconds = 1 / 60.f) { engine_.frame(seconds); }
 
     engine::Vec2 player() const { return engine::Vec2(body().transform().position()); }
+    engine::Vec2 drawnPlayer() const { return engine::Vec2(body().transform().drawnPosition()); }
     engine::Vec2 camera() const { return engine::Vec2(engine_.findObject("Camera")->transform().position()); }
     engine::Engine& engine() { return engine_; }
 

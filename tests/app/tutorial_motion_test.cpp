@@ -1,5 +1,5 @@
-// How the player moves through the shipped tutorial, frame by frame: jumps keep their height against a
-// wall.
+// How the player moves through the shipped tutorial, frame by frame: she and the camera advance on every
+// frame of a walk, and jumps keep their height against a wall.
 #include "scene_run.h"
 
 #include <algorithm>
@@ -28,4 +28,22 @@ TEST(TutorialMotion, MashingJumpAgainstTheLedgesSideRisesNoHigherThanOneJump) {
     const float oneJump = peakHeight(fixture("one_jump.input"), 90);
     EXPECT_GT(oneJump, 2.5f); // it did jump: the body stands at 0.7
     EXPECT_LE(peakHeight(fixture("wall_mash.input"), 160), oneJump + 0.05f);
+}
+
+TEST(TutorialMotion, WalkingThroughTheVillageThePlayerAndTheCameraAdvanceEveryFrame) {
+    test::SceneRun run("tutorial", std::string(UMBRAL_CONTENT_DIR) + "/replays/tutorial.input");
+    for (int i = 0; i < 1100; ++i) // into the second night room's flat walk, the camera following
+        run.frame();
+    const float walkPerStep = 6 * 0.02f;
+    engine::Vec2 drawn = run.drawnPlayer(), camera = run.camera();
+    for (int i = 0; i < 60; ++i) {
+        run.frame();
+        EXPECT_GT(run.drawnPlayer().x, drawn.x) << "frame " << i;
+        EXPECT_GT(run.camera().x, camera.x) << "frame " << i;
+        // Drawn between the step before and the true pose, which game logic keeps.
+        EXPECT_LE(run.drawnPlayer().x, run.player().x);
+        EXPECT_GE(run.drawnPlayer().x, run.player().x - walkPerStep - 1e-4f);
+        drawn = run.drawnPlayer();
+        camera = run.camera();
+    }
 }
