@@ -7,6 +7,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_follow.h"
 #include "game/dialogue/dialogue_controller.h"
+#include "game/enemies/enemy.h"
 #include "game/flow/cambio_dia.h"
 #include "game/flow/checkpoint.h"
 #include "game/flow/screen_fade.h"
@@ -249,8 +250,18 @@ void FlowController::FadeAndDo(std::function<void()> _middleAction, std::functio
 
 void FlowController::WaitAndRespawn() {
     if (respawning) return;
-    // Resetting the room's enemies to their posts joins this once enemies exist.
-    FadeAndDo([this] { RespawnPlayer(); });
+    FadeAndDo([this] {
+        RespawnPlayer();
+        RespawnEnemies();
+    });
+}
+
+void FlowController::RespawnEnemies() {
+    const Room* room = GetCurrentRoom();
+    if (!room) return;
+    for (const auto& object : room->containedEnemies)
+        if (object)
+            if (Enemy* enemy = object->getComponent<Enemy>()) enemy->ResetPos();
 }
 
 void FlowController::RespawnPlayer() {

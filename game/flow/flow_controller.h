@@ -83,6 +83,8 @@ class FlowController : public engine::Component {
     void FadeAndDo(std::function<void()> _middleAction, std::function<void()> _endAction = {});
     void WaitAndRespawn();
     void RespawnPlayer();
+    // Every enemy of the current room back at its post, full of health.
+    void RespawnEnemies();
     static bool IsPlayableScene();
 
     engine::RoutineHandle subscribe_cr;
