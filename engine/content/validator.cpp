@@ -76,10 +76,10 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
         const std::string name = nameOf(file, root / "records");
         const std::string rel = "records/" + name + ".json";
         LoadContext ctx(content.registry(), rel, &content);
-        std::string why;
+        LoadError why;
         auto j = content.readJson(rel, why);
         if (!j)
-            ctx.error("the file " + why);
+            ctx.add(Content::asFileProblem(why));
         else if (!j->is_object() || !j->contains("type") || !(*j)["type"].is_string())
             ctx.error("a record needs a \"type\"");
         else if (const TypeInfo* info = content.registry().find((*j)["type"].get<std::string>());
