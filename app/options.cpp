@@ -20,12 +20,14 @@ const char* usage() {
            "         [--screenshot FILE@FRAME ...] [--save-dir DIR] [--content DIR] [--debug-overlay] "
            "[--verbose]\n"
            "         play without a window, as fast as possible\n"
-           "  The game's log goes to umbral.log in the save folder; --verbose prints it as well.\n"
            "  umbral --validate [CONTENT_DIR]     check every scene, template and record\n"
            "  umbral --list-scenes [--content DIR] print the scene list: build index, name\n"
            "  umbral --dump-save [--save-dir DIR]  print every saved entry: key type value\n"
            "  umbral tool NAME [ARGS...]           designer commands (umbral tool help)\n"
-           "  umbral --help\n";
+           "  umbral --help\n"
+           "The game's log goes to umbral.log in the save folder; --verbose prints it as well.\n"
+           "Exit status: 0 done, 1 the run or check failed, 2 bad command line or unreadable file,\n"
+           "130/143 stopped by SIGINT/SIGTERM.\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
