@@ -140,14 +140,25 @@ TEST_F(Waves, ARevivalRestartsTheRunAndItsClockFromZero) {
     EXPECT_EQ(alive(), 0);
 }
 
-TEST_F(Waves, AKindWithoutATemplateEndsTheRunWithAMessage) {
-    waves->SpawnEnemies(wave({0, 1, SurvivalGoal::NumberOfEnemies, 1, 5, {{EnemyType::ShieldA, 1, 0}}}));
-    rig.frames(2);
-    EXPECT_TRUE(log.contains("Waves: WaveController: no template for ShieldA; the run ends"));
+TEST_F(Waves, ABitWithoutATemplateOrASpawnPointIsSkippedWithAMessage) {
+    waves->SpawnEnemies(wave({0,
+                              2,
+                              SurvivalGoal::NumberOfEnemies,
+                              1,
+                              5,
+                              {{EnemyType::ShieldA, 0.1f, 0}, minion(0.1f, 7), minion(0.1f, 1)}}));
+    rig.frames(3);
+    EXPECT_TRUE(log.contains("Waves: WaveController: no template for ShieldA; skipping it"));
+    EXPECT_TRUE(log.contains("Waves: WaveController: no spawn point 7; skipping it"));
+    ASSERT_EQ(alive(), 1);
+    EXPECT_NEAR(waves->spawnedEnemies[0]->transform().position().x, 6, 0.1f);
+    EXPECT_TRUE(waves->ongoingWave);
+}
+
+TEST_F(Waves, AListOfOnlyBrokenBitsDoesNotHangAndATimeGoalComes) {
+    waves->SpawnEnemies(wave({0, 1, SurvivalGoal::Time, 1, 1, {{EnemyType::ShieldA, 0, 0}}}));
+    seconds(1.1f);
     EXPECT_FALSE(waves->ongoingWave);
-    waves->SpawnEnemies(wave({0, 1, SurvivalGoal::NumberOfEnemies, 1, 5, {minion(1, 7)}}));
-    rig.frames(2);
-    EXPECT_TRUE(log.contains("Waves: WaveController: no spawn point 7; the run ends"));
 }
 
 TEST_F(Waves, WithoutDataNothingSpawnsAndTheGoalCountsAsMet) {
