@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_controls.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void registerUi(TypeRegistry& r) {
                                              {"LowerLeft", TextAnchor::LowerLeft},
                                              {"LowerCenter", TextAnchor::LowerCenter},
                                              {"LowerRight", TextAnchor::LowerRight}});
+    r.component<TouchControls>("TouchControls");
     r.component<Canvas>("Canvas")
         .field("renderMode", &Canvas::renderMode)
         .field("referenceResolution", &Canvas::referenceResolution)
