@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/menu.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_controls.h"
 
@@ -66,6 +67,14 @@ void registerUi(TypeRegistry& r) {
         .field("hitPadding", &PointerDownArea::hitPadding)
         .field("onPointerDown", &PointerDownArea::onPointerDown)
         .field("onPointerUp", &PointerDownArea::onPointerUp);
+    r.component<Menu>("Menu")
+        .field("focusMarker", &Menu::focusMarker)
+        .field("markerPadding", &Menu::markerPadding)
+        .field("previous", &Menu::previous)
+        .field("next", &Menu::next)
+        .field("submit", &Menu::submit)
+        .field("back", &Menu::back)
+        .field("onBack", &Menu::onBack);
 }
 
 } // namespace engine
