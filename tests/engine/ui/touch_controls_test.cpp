@@ -1,4 +1,5 @@
 // On-screen controls show only for a touch screen: a finger, or a device declared to have one.
+#include "engine/content/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/touch_controls.h"
@@ -37,6 +38,9 @@ TEST(TouchControls, StayHiddenForKeysAndTheMouseAndShowFromTheFirstFinger) {
     EXPECT_TRUE(s.jump.activeSelf());
     s.engine.frame(1 / 60.f);
     EXPECT_TRUE(s.jump.activeSelf()); // and stay
+    engine::Json state;
+    engine::runStateWriters().raise(state);
+    EXPECT_EQ(state["touchControls"], true);
 }
 
 TEST(TouchControls, ShowFromTheStartOnADeviceDeclaredATouchScreen) {
