@@ -35,7 +35,7 @@ void readLayers(const Json& j, ProjectSettings& s, LoadContext& ctx) {
 }
 
 int layerOf(const Json& j, const ProjectSettings& s, LoadContext& ctx) {
-    if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < 32) return j.get<int>();
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() < 32) return j.get<int>();
     if (j.is_string() && s.layerNamed(j.get<std::string>()) >= 0) return s.layerNamed(j.get<std::string>());
     ctx.error("unknown layer " + j.dump());
     return -1;

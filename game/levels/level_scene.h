@@ -8,7 +8,7 @@
 //
 // Only components written in the scene itself are found, not those inside templates it places.
 #include "engine/content/load_context.h"
-#include "game/flow/level.h"
+#include "game/levels/level.h"
 
 #include <optional>
 #include <string>

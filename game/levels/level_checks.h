@@ -1,7 +1,7 @@
 #pragma once
 // The validator's checks of levels (umbral --validate), beyond what reading the files already reports.
 #include "engine/content/validator.h"
-#include "game/flow/level.h"
+#include "game/levels/level.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/flow/level.h"
+#include "game/levels/level.h"
 
 namespace game {
 

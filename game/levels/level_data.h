@@ -1,7 +1,7 @@
 #pragma once
 // Every level of the game, in the order of the stage-select map, with the designer's room search.
 // One record for the whole game: content/records/levels.json.
-#include "game/flow/level.h"
+#include "game/levels/level.h"
 
 #include <string>
 #include <vector>

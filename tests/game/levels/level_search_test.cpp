@@ -1,5 +1,5 @@
 #include "engine/core/log.h"
-#include "game/flow/level_data.h"
+#include "game/levels/level_data.h"
 
 #include <gtest/gtest.h>
 

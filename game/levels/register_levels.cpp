@@ -1,7 +1,7 @@
-#include "game/flow/register_levels.h"
+#include "game/levels/register_levels.h"
 
 #include "engine/content/registry.h"
-#include "game/flow/level_data.h"
+#include "game/levels/level_data.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/core/ref.h"
 #include "game/audio/sound_ids.h"
 #include "game/dialogue/dialogue_bit.h"
-#include "game/flow/flow_enums.h"
 #include "game/foundation/sides.h"
+#include "game/levels/flow_enums.h"
 #include "game/waves/wave_data.h"
 
 #include <vector>

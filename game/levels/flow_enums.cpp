@@ -1,4 +1,4 @@
-#include "game/flow/flow_enums.h"
+#include "game/levels/flow_enums.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/flow/level_checks.h"
+#include "game/levels/level_checks.h"
 
 #include "engine/content/content.h"
-#include "game/flow/level_data.h"
-#include "game/flow/level_scene.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_scene.h"
 
 #include <algorithm>
 #include <filesystem>

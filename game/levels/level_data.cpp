@@ -1,4 +1,4 @@
-#include "game/flow/level_data.h"
+#include "game/levels/level_data.h"
 
 #include "engine/core/log.h"
 

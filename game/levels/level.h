@@ -1,7 +1,7 @@
 #pragma once
 // A level and its room groups: runs of consecutive rooms, each closed by a room marked as the last of its
 // group or by the level's last room. The stage-select map enters a level at a group's first room.
-#include "game/flow/room.h"
+#include "game/levels/room.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/flow/room.h"
+#include "game/levels/room.h"
 
 namespace game {
 

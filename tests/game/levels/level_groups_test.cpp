@@ -1,6 +1,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/flow/level_data.h"
+#include "game/levels/level_data.h"
 
 #include <gtest/gtest.h>
 
