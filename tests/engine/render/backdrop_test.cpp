@@ -1,7 +1,13 @@
-// Backdrops cover the whole view at any camera position and size, inside their columns only.
+// Backdrops cover the whole view at any camera position and size, inside their columns only, and say
+// when their columns make no sense.
+#include "engine/content/content.h"
+#include "engine/content/registry.h"
+#include "engine/content/validator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/backdrop.h"
+#include "engine/render/register_render.h"
+#include "tests/engine/content/content_dir.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -100,4 +106,20 @@ TEST(Backdrop, FollowsItsShareOfTheCameraAndCutsItsEndsToWholePixels) {
             EXPECT_GE(q.area.max.x, 80 - 1e-4f);
             EXPECT_NEAR((q.area.max.x - q.area.min.x) * 16, float(q.region.w), 1e-3f);
         }
+}
+
+TEST(Backdrop, ColumnsThatEndBeforeTheyBeginAreReportedWithTheFileAndObject) {
+    test::ContentDir dir;
+    dir.write("project.json", R"({"scenes": ["room"]})");
+    dir.write("scenes/room.json", R"({"objects": [{"name": "Sky", "components": [
+        {"type": "Backdrop", "left": 80, "right": 0}]}]})");
+    engine::TypeRegistry registry;
+    engine::registerRender(registry);
+    engine::Content content(dir.root(), registry);
+    std::vector<std::string> errors;
+    for (const auto& error : engine::validateContent(content).errors)
+        errors.push_back(error.text());
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"scenes/room.json: Sky.Backdrop: left must be below right: they "
+                                       "are the columns the backdrop covers"});
 }
