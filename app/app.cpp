@@ -203,6 +203,10 @@ bool App::setUp(bool headless) {
     render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
     auto& ui = engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
     if (!settings.font.empty()) ui.fonts().defaultPath = settings.font;
+#ifdef __EMSCRIPTEN__
+    // The switch for a browser on a phone or tablet: the on-screen buttons show from the start there.
+    if (SDL_GetNumTouchDevices() > 0) ui.declareTouchScreen();
+#endif
     input.pointer.add([&ui](const engine::PointerEvent& p) { ui.handlePointer(p); });
     render_->setDebugOverlay(options_.debugOverlay);
     engine_->setPhysicsDelta(settings.physicsStep);
