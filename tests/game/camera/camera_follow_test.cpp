@@ -101,7 +101,7 @@ TEST(CameraFollow, ReportsEachOutwardCrossingOnce) {
     EXPECT_EQ(reported, (std::vector<Side>{Side::Right, Side::Right, Side::Left, Side::Down}));
 }
 
-TEST(CameraFollow, NeitherFollowsNorReportsBeforeItsSetUpHasFinished) {
+TEST(CameraFollow, TheFirstFrameShowsTheSettledViewButReportsNothingBeforeTheSetUpHasFinished) {
     CameraRig rig({-10, -10}, {10, 10});
     int reports = 0;
     rig.camera->OnTargetReachedBorder.add([&](Side) { ++reports; });
@@ -109,11 +109,27 @@ TEST(CameraFollow, NeitherFollowsNorReportsBeforeItsSetUpHasFinished) {
     EXPECT_FALSE(rig.camera->started);
     rig.frames(1);
     EXPECT_TRUE(rig.camera->started); // at the end of the first frame, after its follow step
-    EXPECT_EQ(rig.position().x, 0);
+    EXPECT_EQ(rig.position().x, 2);   // already where the second frame keeps it: clamped, 10 - 8
     EXPECT_EQ(reports, 0);
     rig.frames(1);
     EXPECT_EQ(reports, 1);
-    EXPECT_EQ(rig.position().x, 2); // clamped: 10 - 8
+    EXPECT_EQ(rig.position().x, 2);
+}
+
+TEST(CameraFollow, AnOpenedBorderLetsTheViewFollowTheTargetOutUntilTheNextBounds) {
+    CameraRig rig({-10, -10}, {10, 10});
+    rig.camera->targetSize = {1, 1};
+    rig.camera->maxOffset = {3, 2};
+    rig.start();
+    rig.moveTarget(12);
+    EXPECT_EQ(rig.position().x, 2); // held inside the area
+    rig.camera->OpenBorder(Side::Right);
+    rig.moveTarget(14);
+    EXPECT_NEAR(rig.position().x, 12, 1e-4f); // 14 - (3 - 1)
+    EXPECT_EQ(rig.position().y, 0);           // the other sides still hold
+    rig.camera->SetBounds(engine::Vec2(-10, -10), engine::Vec2(10, 10));
+    rig.moveTarget(14);
+    EXPECT_EQ(rig.position().x, 2);
 }
 
 TEST(CameraFollow, GlidesBackWhenBothAxesAreSwitchedOnAgain) {
