@@ -201,24 +201,12 @@ void CameraFollow::ResetBounds() {
 void CameraFollow::OpenBorder(Side _side) {
     // Far enough for any walk out of a room, near enough for float arithmetic on the view.
     constexpr float beyond = 100000.f;
-    engine::GameObject* corner = _side == Side::Right || _side == Side::Up ? maxPos.get() : minPos.get();
+    const bool upper = _side == Side::Right || _side == Side::Up;
+    engine::GameObject* corner = upper ? maxPos.get() : minPos.get();
     if (!corner) return;
-    Vec3 p = corner->transform().position();
-    switch (_side) {
-    case Side::Right:
-        p.x += beyond;
-        break;
-    case Side::Left:
-        p.x -= beyond;
-        break;
-    case Side::Up:
-        p.y += beyond;
-        break;
-    case Side::Down:
-        p.y -= beyond;
-        break;
-    }
-    corner->transform().setPosition(p);
+    const bool across = _side == Side::Right || _side == Side::Left;
+    const Vec3 outward(across ? 1.f : 0.f, across ? 0.f : 1.f, 0.f);
+    corner->transform().setPosition(corner->transform().position() + outward * (upper ? beyond : -beyond));
 }
 
 void CameraFollow::SetFollowAxes(Bool2 _axes) {

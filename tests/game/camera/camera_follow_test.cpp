@@ -117,19 +117,36 @@ TEST(CameraFollow, TheFirstFrameShowsTheSettledViewButReportsNothingBeforeTheSet
 }
 
 TEST(CameraFollow, AnOpenedBorderLetsTheViewFollowTheTargetOutUntilTheNextBounds) {
-    CameraRig rig({-10, -10}, {10, 10});
-    rig.camera->targetSize = {1, 1};
-    rig.camera->maxOffset = {3, 2};
-    rig.start();
-    rig.moveTarget(12);
-    EXPECT_EQ(rig.position().x, 2); // held inside the area
-    rig.camera->OpenBorder(Side::Right);
-    rig.moveTarget(14);
-    EXPECT_NEAR(rig.position().x, 12, 1e-4f); // 14 - (3 - 1)
-    EXPECT_EQ(rig.position().y, 0);           // the other sides still hold
-    rig.camera->SetBounds(engine::Vec2(-10, -10), engine::Vec2(10, 10));
-    rig.moveTarget(14);
-    EXPECT_EQ(rig.position().x, 2);
+    struct Case {
+        Side side;
+        engine::Vec2 out;      // where the target goes, beyond that side
+        engine::Vec2 held;     // the camera with the border closed
+        engine::Vec2 followed; // with it open: the box touches the zone's edge
+    };
+    // A 16 by 9 view in the area from (-10, -10) to (10, 10); targetSize (1, 1), maxOffset (3, 2).
+    const Case cases[] = {
+        {Side::Right, {14, 0}, {2, 0}, {12, 0}},
+        {Side::Left, {-14, 0}, {-2, 0}, {-12, 0}},
+        {Side::Up, {0, 14}, {0, 5.5f}, {0, 13}},
+        {Side::Down, {0, -14}, {0, -5.5f}, {0, -13}},
+    };
+    for (const Case& c : cases) {
+        CameraRig rig({-10, -10}, {10, 10});
+        rig.camera->targetSize = {1, 1};
+        rig.camera->maxOffset = {3, 2};
+        rig.start();
+        rig.moveTarget(c.out.x, c.out.y);
+        EXPECT_NEAR(rig.position().x, c.held.x, 1e-4f) << int(c.side);
+        EXPECT_NEAR(rig.position().y, c.held.y, 1e-4f) << int(c.side);
+        rig.camera->OpenBorder(c.side);
+        rig.moveTarget(c.out.x, c.out.y);
+        EXPECT_NEAR(rig.position().x, c.followed.x, 1e-4f) << int(c.side);
+        EXPECT_NEAR(rig.position().y, c.followed.y, 1e-4f) << int(c.side);
+        rig.camera->SetBounds(engine::Vec2(-10, -10), engine::Vec2(10, 10));
+        rig.moveTarget(c.out.x, c.out.y);
+        EXPECT_NEAR(rig.position().x, c.held.x, 1e-4f) << int(c.side);
+        EXPECT_NEAR(rig.position().y, c.held.y, 1e-4f) << int(c.side);
+    }
 }
 
 TEST(CameraFollow, GlidesBackWhenBothAxesAreSwitchedOnAgain) {
