@@ -41,22 +41,24 @@ TEST(CameraFollow, MovesJustEnoughToBringTheTargetBoxBackIntoTheSafeZone) {
 }
 
 TEST(CameraFollow, FollowsWhereAnInterpolatedTargetIsDrawnSoAWalkMovesItEveryFrame) {
-    CameraRig rig;
-    rig.camera->targetSize = {1, 1};
-    rig.camera->maxOffset = {3, 2};
-    auto& body = rig.target.addComponent<engine::Rigidbody2D>();
-    body.gravityScale = 0;
-    body.interpolation = engine::RigidbodyInterpolation::Interpolate;
-    rig.start();
-    body.setVelocity({6, 0});
-    rig.frames(30); // the box has left the zone; from here the camera follows
-    std::vector<float> xs;
-    for (int i = 0; i < 12; ++i) {
-        rig.frames(1);
-        xs.push_back(rig.position().x);
+    // Steps of 0.02 s leave some frames without one at 60 Hz and above.
+    for (const float hertz : {30.f, 60.f, 120.f}) {
+        CameraRig rig;
+        rig.camera->targetSize = {1, 1};
+        rig.camera->maxOffset = {3, 2};
+        auto& body = rig.target.addComponent<engine::Rigidbody2D>();
+        body.gravityScale = 0;
+        body.interpolation = engine::RigidbodyInterpolation::Interpolate;
+        rig.start();
+        body.setVelocity({6, 0});
+        rig.frames(int(hertz / 2), 1 / hertz); // the box has left the zone; from here the camera follows
+        float x = rig.position().x;
+        for (int i = 0; i < 12; ++i) {
+            rig.frames(1, 1 / hertz);
+            EXPECT_NEAR(rig.position().x - x, 6 / hertz, 1e-4f) << hertz << " Hz, frame " << i;
+            x = rig.position().x;
+        }
     }
-    for (std::size_t i = 1; i < xs.size(); ++i)
-        EXPECT_GT(xs[i], xs[i - 1]) << "frame " << i; // steps of 0.02 s leave every sixth frame without one
 }
 
 TEST(CameraFollow, KeepsTheViewInsideTheAreaAndCentresAreasSmallerThanTheView) {
