@@ -11,6 +11,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/register_physics.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/frame_pacing.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
 #include "game/flow/pause_manager.h"
@@ -256,11 +257,14 @@ bool App::tick() {
         render_->setDrawing(screenshotDue());
         engine_->frame(headlessFrameDelta);
     } else {
-        // A window runs on real time (a 120 Hz screen must not run the game twice as fast); the
-        // engine still sees only a per-frame delta, clamped by the engine itself.
+        // A window runs on real time (a 120 Hz screen must not run the game twice as fast), in whole
+        // refreshes of its display; the engine still sees only a per-frame delta, clamped by itself.
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const double seconds =
-            lastTick_ ? double(now - lastTick_) / double(SDL_GetPerformanceFrequency()) : headlessFrameDelta;
+            lastTick_
+                ? engine::snapToRefreshes(double(now - lastTick_) / double(SDL_GetPerformanceFrequency()),
+                                          window_->refreshSeconds())
+                : headlessFrameDelta;
         lastTick_ = now;
         engine_->frame(static_cast<float>(seconds));
         window_->pace();
