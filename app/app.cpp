@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
 #include "game/flow/pause_manager.h"
+#include "game/foundation/layers.h"
 #include "game/player/player.h"
 #include "tools/designer/tools.h"
 
@@ -157,8 +158,14 @@ bool App::setUp(bool headless) {
     audio.library().synthesizeAll("sfx/"); // music is made when it first plays
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
     engine_->addSystem(std::make_unique<engine::DebugDraw>());
-    engine_->addSystem(
-        std::make_unique<engine::PhysicsSystem>(*engine_, engine::physicsSettingsFrom(settings)));
+    const engine::PhysicsSettings physics = engine::physicsSettingsFrom(settings);
+    // The game's code finds its layers by name; without them it would put objects on the wrong ones.
+    if (const auto problems = game::layerProblems(physics); !problems.empty()) {
+        for (const auto& p : problems)
+            engine::log::error(p.text());
+        return false;
+    }
+    engine_->addSystem(std::make_unique<engine::PhysicsSystem>(*engine_, physics));
     engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
     engine::RenderSettings rs;
     rs.referenceWidth = settings.referenceWidth;

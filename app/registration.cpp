@@ -19,6 +19,7 @@
 #include "game/flow/register_level_flow.h"
 #include "game/flow/register_levels.h"
 #include "game/flow/timer_checks.h"
+#include "game/foundation/layers.h"
 #include "game/foundation/register_foundation.h"
 #include "game/player/register_player.h"
 #include "game/waves/register_waves.h"
@@ -48,7 +49,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
 
 std::vector<engine::ContentCheck> gameContentChecks() {
     return {game::checkLevelData, game::checkLevelScenes, game::checkTypedPasswords,
-            game::soundContentCheck()};
+            game::soundContentCheck(), game::checkLayers};
 }
 
 } // namespace app

@@ -68,7 +68,7 @@ TEST_F(PlayerTemplate, HoldsEveryCompanionAndTheLight) {
     ASSERT_TRUE(p.player);
     EXPECT_EQ(Player::Instance.get(), p.player);
     EXPECT_EQ(p.body->tag, "Player");
-    EXPECT_EQ(p.body->layer(), game::GlobalValues::playerShown_layer);
+    EXPECT_EQ(p.body->layer(), test::shippedLayers().playerShown);
     ASSERT_TRUE(p.player->life);
     EXPECT_EQ(p.player->life->gameObject().tag, "PlayerHurtbox");
     EXPECT_TRUE(p.player->stealth);
