@@ -172,6 +172,7 @@ bool App::setUp(bool headless) {
     rs.referenceHeight = settings.referenceHeight;
     render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
     auto& ui = engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
+    if (!settings.font.empty()) ui.fonts().defaultPath = settings.font;
     input.pointer.add([&ui](const engine::PointerEvent& p) { ui.handlePointer(p); });
     render_->setDebugOverlay(options_.debugOverlay);
     engine_->setPhysicsDelta(settings.physicsStep);

@@ -14,14 +14,15 @@
 #include "game/audio/sound_check.h"
 #include "game/camera/register_camera.h"
 #include "game/dialogue/register_dialogue.h"
-#include "game/flow/level_checks.h"
 #include "game/flow/register_flow.h"
 #include "game/flow/register_level_flow.h"
-#include "game/flow/register_levels.h"
 #include "game/flow/timer_checks.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/register_foundation.h"
+#include "game/levels/level_checks.h"
+#include "game/levels/register_levels.h"
 #include "game/player/register_player.h"
+#include "game/ui/register_ui.h"
 #include "game/waves/register_waves.h"
 
 namespace app {
@@ -43,6 +44,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     game::registerFlow(registry);
     game::registerCamera(registry);
     game::registerLevelFlow(registry);
+    game::registerGameUi(registry);
     demo::registerDemo(registry);
     demo::registerCameraTest(registry);
 }

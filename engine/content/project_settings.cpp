@@ -2,6 +2,8 @@
 
 #include "engine/content/registry.h"
 
+#include <filesystem>
+
 namespace engine {
 
 int ProjectSettings::layerNamed(const std::string& name) const {
@@ -89,11 +91,16 @@ ProjectSettings parseProjectSettings(const Json& j, LoadContext& ctx) {
         else if (key == "referenceResolution") {
             Vec2 r{};
             FieldCodec<Vec2>::read(v, r, ctx);
-            if (r.x >= 16 && r.y >= 16) {
+            // Bounded above too: the sizes become ints, and no screen is wider than this.
+            if (r.x >= 16 && r.y >= 16 && r.x <= 16384 && r.y <= 16384) {
                 s.referenceWidth = static_cast<int>(r.x);
                 s.referenceHeight = static_cast<int>(r.y);
             } else
-                ctx.error("the reference resolution must be at least 16 × 16");
+                ctx.error("the reference resolution must be from 16 × 16 to 16384 × 16384");
+        } else if (key == "font") {
+            FieldCodec<std::string>::read(v, s.font, ctx);
+            if (!s.font.empty() && !std::filesystem::is_regular_file(s.font))
+                ctx.error("no font file " + s.font);
         } else
             ctx.error("unknown setting");
     }

@@ -13,10 +13,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/flow/flow_enums.h"
-#include "game/flow/room.h"
 #include "game/foundation/flags.h"
 #include "game/foundation/sides.h"
+#include "game/levels/flow_enums.h"
+#include "game/levels/room.h"
 
 #include <functional>
 #include <map>

@@ -12,7 +12,7 @@
 //
 // Nothing is kept in memory: every call goes to the device store of the running engine. Each call that
 // changes several entries changes them in one write of the store.
-#include "game/flow/level.h"
+#include "game/levels/level.h"
 
 #include <string>
 #include <vector>

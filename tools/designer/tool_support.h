@@ -3,9 +3,9 @@
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/flow/level_data.h"
-#include "game/flow/level_scene.h"
 #include "game/flow/level_timer.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_scene.h"
 
 #include <charconv>
 #include <filesystem>

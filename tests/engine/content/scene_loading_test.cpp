@@ -126,7 +126,7 @@ TEST_F(Loading, ABrokenSceneFileKeepsTheRunningScene) {
     EXPECT_EQ(e.activeSceneName(), "room");
     EXPECT_NE(e.findObject("Guard"), nullptr);
     ASSERT_EQ(captured.lines().size(), 1u);
-    EXPECT_EQ(captured.lines()[0].text.rfind("scenes/broken.json: the file is not valid JSON", 0), 0u);
+    EXPECT_EQ(captured.lines()[0].text.rfind("scenes/broken.json: (top): the file is not valid JSON", 0), 0u);
 }
 
 TEST(Names, OnlyPlainRelativeNamesBecomeFiles) {

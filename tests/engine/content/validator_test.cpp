@@ -75,6 +75,12 @@ TEST_F(Validation, EachProblemNamesFileAndField) {
     }
 }
 
+TEST_F(Validation, TheUiFontMustBeAFile) {
+    dir.write("project.json", R"({"scenes": ["a"], "font": "/nowhere/pixel.ttf"})");
+    scene("");
+    EXPECT_EQ(run(), std::vector<std::string>{"project.json: font: no font file /nowhere/pixel.ttf"});
+}
+
 TEST_F(Validation, SceneListAndRecordsAreChecked) {
     dir.write("project.json", R"({"scenes": ["a", "missing"]})");
     scene("");
@@ -129,5 +135,42 @@ TEST_F(Validation, NumbersMustFitTheirFieldsType) {
         scene(c.objects);
         EXPECT_EQ(run(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
             << c.objects;
+    }
+}
+
+// Nesting is refused at the limit whatever the file is, and far past it without running out of stack.
+TEST_F(Validation, FilesNestedTooDeeplyAreRefusedWhereTheyGoTooDeep) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string deep =
+        "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+        "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+        "[0][0][0][0][0][0]";
+    scene(R"({"name": "G", "components": [{"type": "Guard", "waypoints": )" + nested(59) + "}]}");
+    dir.write("templates/deep.json", R"({"object": {"name": "D", "x": )" + nested(200000) + "}}");
+    dir.write("records/deep.json", R"({"type": "Stats", "hp": [)" + nested(62) + ", " + nested(63) + "]}");
+    const auto errors = run();
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"scenes/a.json: G.Guard.waypoints[0]: expected a number, got a list",
+                                        "templates/deep.json: object.x" + deep + ": too deeply nested",
+                                        "records/deep.json: hp[1]" + deep + ": too deeply nested"}));
+}
+
+// The parser refuses a number beyond a double's range with an exception of its own kind.
+TEST_F(Validation, ANumberTooLargeForADoubleIsAFileThatDoesNotParse) {
+    scene(R"({"name": "G", "components": [{"type": "Guard", "speed": 1e400}]})");
+    const auto errors = run();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("scenes/a.json: (top): the file is not valid JSON: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("number overflow parsing '1e400'"), std::string::npos) << errors[0];
+}
+
+TEST_F(Validation, AReferenceResolutionOutsideAnyScreenIsRefused) {
+    scene("");
+    for (const char* size : {"[8, 720]", "[1280, 20000]", "[1e30, 720]"}) {
+        dir.write("project.json", std::string(R"({"scenes": ["a"], "referenceResolution": )") + size + "}");
+        EXPECT_EQ(run(),
+                  std::vector<std::string>{"project.json: referenceResolution: the reference resolution must "
+                                           "be from 16 × 16 to 16384 × 16384"})
+            << size;
     }
 }
