@@ -208,7 +208,7 @@ void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {
             // The pivot stays put when mirrored.
             const float px = flipX ? 1 - s->sprite.pivot.x : s->sprite.pivot.x;
             const float py = flipY ? 1 - s->sprite.pivot.y : s->sprite.pivot.y;
-            const Vec2 at = view.toBuffer(Vec2(t.position()));
+            const Vec2 at = view.toBuffer(Vec2(t.drawnPosition()));
             const FRect dst{at.x - px * size.x, at.y - (1 - py) * size.y, size.x, size.y};
             const float angle = -t.rotation();
             if (angle == 0 && !visible(dst)) continue;
@@ -265,7 +265,7 @@ void RenderSystem::drawLights(const WorldView& view) {
     SDL_RenderClear(r);
     for (const PointLight2D* p : points) {
         const float radius = p->radius * view.ppu;
-        const Vec2 at = view.toBuffer(Vec2(p->transform().position()));
+        const Vec2 at = view.toBuffer(Vec2(p->transform().drawnPosition()));
         SDL_Rect dst{int(std::lround(at.x - radius)), int(std::lround(at.y - radius)),
                      int(std::lround(radius * 2)), int(std::lround(radius * 2))};
         SDL_SetTextureColorMod(glow_, toByte(p->color.r * p->intensity), toByte(p->color.g * p->intensity),
