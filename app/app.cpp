@@ -127,7 +127,7 @@ int App::dumpSave() {
         std::fprintf(stderr, "%s\n", line.text.c_str());
     for (const auto& [key, value] : prefs.entries())
         std::printf("%s\n", engine::describePref(key, value).c_str());
-    return 0;
+    return prefs.couldRead() ? 0 : 2;
 }
 
 bool App::setUp(bool headless) {
