@@ -14,6 +14,7 @@
 #include "game/audio/sound_check.h"
 #include "game/camera/register_camera.h"
 #include "game/dialogue/register_dialogue.h"
+#include "game/enemies/register_enemies.h"
 #include "game/flow/register_flow.h"
 #include "game/flow/register_level_flow.h"
 #include "game/flow/timer_checks.h"
@@ -38,6 +39,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     game::registerFoundation(registry);
     game::registerAudio(registry);
     game::registerPlayer(registry);
+    game::registerEnemies(registry);
     game::registerWaves(registry);
     game::registerDialogue(registry);
     game::registerLevels(registry);

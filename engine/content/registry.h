@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
+#include <array>
 #include <concepts>
 #include <functional>
 #include <map>
@@ -161,6 +162,14 @@ class TypeRegistry {
         EnumInfo info{std::move(name), {}};
         for (auto& [n, v] : values)
             info.values.emplace_back(n, static_cast<int>(v));
+        enums_[typeid(E)] = std::move(info);
+    }
+    // Values numbered 0, 1, 2, ... in the order of their names.
+    template <class E, std::size_t N>
+    void enumeration(std::string name, const std::array<const char*, N>& names) {
+        EnumInfo info{std::move(name), {}};
+        for (std::size_t i = 0; i < N; ++i)
+            info.values.emplace_back(names[i], static_cast<int>(i));
         enums_[typeid(E)] = std::move(info);
     }
 

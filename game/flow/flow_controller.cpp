@@ -7,6 +7,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_follow.h"
 #include "game/dialogue/dialogue_controller.h"
+#include "game/enemies/enemy.h"
 #include "game/flow/cambio_dia.h"
 #include "game/flow/checkpoint.h"
 #include "game/flow/screen_fade.h"
@@ -15,6 +16,7 @@
 #include "game/player/player.h"
 #include "game/player/player_life.h"
 #include "game/player/player_light.h"
+#include "game/waves/wave_controller.h"
 
 #include <algorithm>
 #include <cctype>
@@ -201,10 +203,12 @@ void FlowController::SetRoomRules(Room& _room) {
             p->ToggleAttack(true);
         }
         walls(true);
-        // Starting the waves is the wave controller's, which arrives with the enemies; until then a
-        // defense room keeps its rules and starts nothing.
         if (!_room.waveData)
             engine::log::message("Este room de defensa no tiene WaveData, omitiendo combate");
+        else if (WaveController* waves = WaveController::Instance.get())
+            waves->SpawnEnemies(_room.waveData);
+        else
+            engine::log::error(gameObject().name + ": a defense room needs a WaveController in the scene");
         break;
     case RoomType::Cutscene:
         if (DialogueController* talk = DialogueController::Instance.get()) {
@@ -249,8 +253,18 @@ void FlowController::FadeAndDo(std::function<void()> _middleAction, std::functio
 
 void FlowController::WaitAndRespawn() {
     if (respawning) return;
-    // Resetting the room's enemies to their posts joins this once enemies exist.
-    FadeAndDo([this] { RespawnPlayer(); });
+    FadeAndDo([this] {
+        RespawnPlayer();
+        RespawnEnemies();
+    });
+}
+
+void FlowController::RespawnEnemies() {
+    const Room* room = GetCurrentRoom();
+    if (!room) return;
+    for (const auto& object : room->containedEnemies)
+        if (object)
+            if (Enemy* enemy = object->getComponent<Enemy>()) enemy->ResetPos();
 }
 
 void FlowController::RespawnPlayer() {

@@ -36,7 +36,7 @@ struct Collision {
 // What the code counts on: the player stands on the ground, on what it pushes and on the platforms it drops
 // through (by leaving them out of its own casts), and the camera walls hold it in the room but no enemy or
 // projectile; the player's layers stay off the enemies and the enemies' own ground, and enemies pass
-// through each other and walk on both grounds.
+// through each other and their own shots and walk on both grounds.
 const Collision expected[] = {
     {"PlayerShown", "Ground", true},
     {"PlayerHidden", "Ground", true},
@@ -53,13 +53,13 @@ const Collision expected[] = {
     {"PlayerShown", "EnemyGround", false},
     {"PlayerHidden", "EnemyGround", false},
     {"Enemy", "Enemy", false},
+    {"Enemy", "Proyectile", false},
     {"Enemy", "Ground", true},
     {"Enemy", "EnemyGround", true},
 };
 
-std::uint32_t maskOf(const engine::PhysicsSettings& s, const char* name) {
-    const int layer = s.layerNamed(name);
-    return layer < 0 ? 0 : engine::layerBit(layer);
+std::uint32_t maskNamed(const engine::PhysicsSettings& s, const char* name) {
+    return maskOf(s.layerNamed(name));
 }
 
 } // namespace
@@ -73,9 +73,9 @@ GameLayers GameLayers::of(const engine::PhysicsSettings& s) {
     l.proyectile = s.layerNamed("Proyectile");
     l.npc = s.layerNamed("NPC");
     l.breakable = s.layerNamed("Breakable");
-    l.walkable = maskOf(s, "Ground");
-    l.enemyGround = maskOf(s, "EnemyGround");
-    l.pushable = maskOf(s, "Pushable");
+    l.walkable = maskNamed(s, "Ground");
+    l.enemyGround = maskNamed(s, "EnemyGround");
+    l.pushable = maskNamed(s, "Pushable");
     return l;
 }
 

@@ -37,6 +37,11 @@ struct GameLayers {
     static GameLayers of(const engine::Engine& e);
 };
 
+// The mask of one layer; empty for a missing one (-1).
+inline std::uint32_t maskOf(int layer) {
+    return layer < 0 ? 0 : engine::layerBit(layer);
+}
+
 // Every layer the code names that the settings lack, and every pair of them that collides otherwise than
 // the code counts on, as problems of project.json.
 std::vector<engine::LoadError> layerProblems(const engine::PhysicsSettings& settings);

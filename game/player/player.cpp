@@ -95,7 +95,7 @@ void Player::onUpdate() {
 
 void Player::ToggleInputSubscriptions(bool _onOrOff) {
     // Wired at most once: a second request to wire adds nothing, an unwiring without a wiring removes
-    // nothing. The strike is wired here too once PlayerAttack can strike.
+    // nothing.
     if (!movement) return; // a hub without its companions takes no part
     if (_onOrOff) {
         if (timesSubscribedToInput > 0) return;
@@ -104,6 +104,7 @@ void Player::ToggleInputSubscriptions(bool _onOrOff) {
         stopMove_ = InputManager::StopMove.add([this] { movement->StopMove(); }, this);
         jump_ = InputManager::Jump.add([this] { movement->Jump(); }, this);
         stopJump_ = InputManager::StopJump.add([this] { movement->StopJump(); }, this);
+        if (attack) attack_ = InputManager::Attack.add([this] { attack->Attack(); }, this);
         ++timesSubscribedToInput;
     } else {
         if (timesSubscribedToInput <= 0) return;
@@ -112,6 +113,7 @@ void Player::ToggleInputSubscriptions(bool _onOrOff) {
         InputManager::StopMove.remove(stopMove_);
         InputManager::Jump.remove(jump_);
         InputManager::StopJump.remove(stopJump_);
+        InputManager::Attack.remove(attack_);
         --timesSubscribedToInput;
     }
 }

@@ -17,9 +17,6 @@
 
 namespace designer {
 
-// The components that make an object an enemy, by type name.
-inline const std::vector<std::string> enemyComponentTypes = {"Enemy", "Patrulla", "Rush"};
-
 // A content file read keeping its key order and indentation, so that writing it back after an edit
 // changes nothing but the edit.
 struct EditableFile {
