@@ -30,6 +30,7 @@ class PlayerTemplate : public testing::Test {
         auto art = std::make_shared<engine::ArtLibrary>();
         art->loadFolder(std::string(UMBRAL_CONTENT_DIR) + "/art");
         content.provide(art);
+        ASSERT_TRUE(content.loadSettings()); // the template names its layers
     }
 
     // The template's player standing on a floor, past the landing that its first step reports.
