@@ -55,6 +55,9 @@ struct TypeInfo {
     std::function<void(const void* self, LoadContext&)> check;
 
     const FieldInfo* field(const std::string& n) const;
+    // Fields whose names the file itself uses (a component's or record's own "type") are given
+    // inside this key: {"type": "Melees", "fields": {"type": "Mid"}}.
+    static constexpr const char* nestedFieldsKey = "fields";
     // Reads a JSON object's members into self; `skip` names keys handled by the caller.
     void readFields(void* self, const Json& j, LoadContext& ctx,
                     std::initializer_list<const char*> skip = {}) const;

@@ -138,6 +138,9 @@ void FlowController::Debug_SkipToRoom() {
 void FlowController::ManageReachedBorder(Side _side) {
     Room* room = GetCurrentRoom();
     if (!room || _side != room->exitSide) return;
+    // The view goes on with the player while the screen darkens, rather than standing on the room's
+    // empty edge as she walks out of it.
+    if (CameraFollow* cam = CameraFollow::Instance.get()) cam->OpenBorder(_side);
     Player* p = Player::Instance.get();
     if (p) {
         p->ToggleInputSubscriptions(false);
@@ -202,13 +205,17 @@ void FlowController::SetRoomRules(Room& _room) {
             p->SetHpAndMaxHp(maxHpForDefenseRooms, maxHpForDefenseRooms);
             p->ToggleAttack(true);
         }
-        walls(true);
-        if (!_room.waveData)
+        // Walls close only on a fight that can end: without waves they would shut the player in.
+        if (!_room.waveData) {
+            walls(false);
             engine::log::message("Este room de defensa no tiene WaveData, omitiendo combate");
-        else if (WaveController* waves = WaveController::Instance.get())
+        } else if (WaveController* waves = WaveController::Instance.get()) {
+            walls(true);
             waves->SpawnEnemies(_room.waveData);
-        else
+        } else {
+            walls(false);
             engine::log::error(gameObject().name + ": a defense room needs a WaveController in the scene");
+        }
         break;
     case RoomType::Cutscene:
         if (DialogueController* talk = DialogueController::Instance.get()) {

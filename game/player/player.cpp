@@ -63,7 +63,9 @@ void Player::onEnable() {
     stateWriter_ = engine::runStateWriters().add(
         [this](engine::Json& state) {
             const engine::Vec3 p = transform().position();
+            const engine::Vec3 drawn = transform().drawnPosition(); // between physics steps
             state["player"] = {{"position", {p.x, p.y}},
+                               {"drawnPosition", {drawn.x, drawn.y}},
                                {"hp", life ? life->hp : 0},
                                {"maxHp", life ? life->maxHp : 0},
                                {"canBeSeen", stealth ? stealth->canBeSeen : true},
@@ -124,6 +126,7 @@ void Player::ToggleMovement(bool _value) {
 }
 
 void Player::ListenDialogueToggle(bool _value) {
+    dialogueOpen_ = _value;
     ToggleInputSubscriptions(!_value);
     ToggleMovement(!_value);
     if (_value) {
@@ -133,8 +136,10 @@ void Player::ListenDialogueToggle(bool _value) {
 }
 
 void Player::ListenPause(bool _onOrOff) {
-    ToggleMovement(!_onOrOff);
     movement->StopMove();
+    // Resuming hands control back only to a player who is alive and not in a conversation.
+    if (!_onOrOff && (dialogueOpen_ || !GetIsAlive())) return;
+    ToggleMovement(!_onOrOff);
     ToggleInputSubscriptions(!_onOrOff);
 }
 

@@ -76,7 +76,7 @@ Enemy* WaveController::Spawn(const WaveBit& _bit) {
         engine::log::error(gameObject().name + ": WaveController: no " +
                            (prefab ? "spawn point " + std::to_string(_bit.spawnPointIndex)
                                    : std::string("template for ") + EnemyTypeName(_bit.enemyType)) +
-                           "; the run ends");
+                           "; skipping it");
         return nullptr;
     }
     const engine::Vec3 at =
@@ -85,7 +85,7 @@ Enemy* WaveController::Spawn(const WaveBit& _bit) {
     Enemy* enemy = made ? made->getComponent<Enemy>() : nullptr;
     if (!enemy) {
         engine::log::error(gameObject().name + ": WaveController: the template for " +
-                           EnemyTypeName(_bit.enemyType) + " makes no Enemy; the run ends");
+                           EnemyTypeName(_bit.enemyType) + " makes no Enemy; skipping it");
         if (made) engine().destroy(*made);
         return nullptr;
     }
@@ -113,10 +113,7 @@ engine::Routine WaveController::SpawnRoutine() {
         bool spawned = false;
         for (const WaveBit& bit : wave->waves) {
             if (GoalIsReached()) co_return;
-            if (!Spawn(bit)) {
-                ongoingWave = false;
-                co_return;
-            }
+            if (!Spawn(bit)) continue; // reported; the rest of the list goes on
             spawned = true;
             if (GoalIsReached()) co_return;
             co_await engine::waitSeconds(bit.timeToNextSpawn);
