@@ -15,6 +15,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
 #include "game/flow/pause_manager.h"
+#include "game/foundation/layers.h"
 #include "game/player/player.h"
 #include "tools/designer/tools.h"
 
@@ -155,7 +156,7 @@ int App::dumpSave() {
         std::fprintf(stderr, "%s\n", line.text.c_str());
     for (const auto& [key, value] : prefs.entries())
         std::printf("%s\n", engine::describePref(key, value).c_str());
-    return 0;
+    return prefs.couldRead() ? 0 : 2;
 }
 
 bool App::setUp(bool headless) {
@@ -195,8 +196,14 @@ bool App::setUp(bool headless) {
     audio.library().synthesizeAll("sfx/"); // music is made when it first plays
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
     engine_->addSystem(std::make_unique<engine::DebugDraw>());
-    engine_->addSystem(
-        std::make_unique<engine::PhysicsSystem>(*engine_, engine::physicsSettingsFrom(settings)));
+    const engine::PhysicsSettings physics = engine::physicsSettingsFrom(settings);
+    // The game's code finds its layers by name; without them it would put objects on the wrong ones.
+    if (const auto problems = game::layerProblems(physics); !problems.empty()) {
+        for (const auto& p : problems)
+            engine::log::error(p.text());
+        return false;
+    }
+    engine_->addSystem(std::make_unique<engine::PhysicsSystem>(*engine_, physics));
     engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
     engine::RenderSettings rs;
     rs.referenceWidth = settings.referenceWidth;
