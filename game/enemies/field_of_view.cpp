@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
 #include "game/enemies/enemy.h"
 #include "game/foundation/global_values.h"
 
@@ -29,6 +31,33 @@ void FieldOfView::SetAngle(bool i) {
 engine::Vec2 FieldOfView::GetVectorFromAngle(float angle) {
     const float radians = angle * 0.017453292f;
     return {std::cos(radians), std::sin(radians)};
+}
+
+void FieldOfView::onEnable() {
+    if (auto* render = engine().system<engine::RenderSystem>()) render->addPass(this);
+}
+
+void FieldOfView::onDisable() {
+    if (auto* render = engine().system<engine::RenderSystem>()) render->removePass(this);
+}
+
+void FieldOfView::drawWorldUi(engine::Painter& painter, const engine::Camera& camera) {
+    if (!drawFans || !enemy) return;
+    const engine::Color faint{1, 0.95f, 0.6f, 0.35f};
+    auto toScreen = [&camera](engine::Vec2 world) {
+        const engine::Vec3 s = camera.worldToScreenPoint(engine::Vec3(world, 0));
+        return engine::Vec2(s.x, static_cast<float>(camera.pixelHeight()) - s.y);
+    };
+    const engine::Vec2 from(origin);
+    const int n = RayCount();
+    engine::Vec2 previous = from;
+    for (int k = 0; k <= n; ++k) {
+        const float a = startingAngle - static_cast<float>(k) * fov / static_cast<float>(n);
+        const engine::Vec2 end = from + GetVectorFromAngle(a) * viewDistance;
+        if (k == 0 || k == n) painter.line(toScreen(from), toScreen(end), faint);
+        if (k > 0) painter.line(toScreen(previous), toScreen(end), faint);
+        previous = end;
+    }
 }
 
 int FieldOfView::RayCount() const {
