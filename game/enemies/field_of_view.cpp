@@ -1,5 +1,6 @@
 #include "game/enemies/field_of_view.h"
 
+#include "engine/core/debug_draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_system.h"
@@ -8,6 +9,7 @@
 #include "game/enemies/enemy.h"
 #include "game/foundation/global_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -77,11 +79,25 @@ void FieldOfView::LookForPlayer() {
     const std::uint32_t shown = 1u << GlobalValues::playerShown_layer;
     const int n = RayCount();
     const float step = fov / static_cast<float>(n);
+    // The view ray and the reach ray of a direction find the same closest collider, so one ray of
+    // the longer length tells both. Once both are known the rest of the fan changes nothing, unless
+    // the debug overlay is to show every ray; nothing on the shown layer within reach of the fan, no ray.
+    const float longest = std::max(viewDistance, hitDistance);
+    const engine::DebugDraw* debug = engine().system<engine::DebugDraw>();
+    const bool everyRay = debug && debug->enabled;
     bool seen = false, inReach = false;
-    for (int k = 0; k <= n; ++k) {
+    if (!everyRay &&
+        !physics.anyColliderInBox(from - engine::Vec2(longest), from + engine::Vec2(longest), shown)) {
+        enemy->SetPlayerInSight(false);
+        enemy->SetPlayerToHit(false);
+        return;
+    }
+    for (int k = 0; k <= n && (everyRay || !(seen && inReach)); ++k) {
         const engine::Vec2 direction = GetVectorFromAngle(startingAngle - static_cast<float>(k) * step);
-        if (physics.raycast(from, direction, viewDistance, shown)) seen = true;
-        if (physics.raycast(from, direction, hitDistance, shown)) inReach = true;
+        if (auto hit = physics.raycast(from, direction, longest, shown)) {
+            seen = seen || hit->distance <= viewDistance;
+            inReach = inReach || hit->distance <= hitDistance;
+        }
     }
     enemy->SetPlayerInSight(seen);
     enemy->SetPlayerToHit(seen && inReach);
