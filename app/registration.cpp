@@ -22,6 +22,7 @@
 #include "game/levels/level_checks.h"
 #include "game/levels/register_levels.h"
 #include "game/player/register_player.h"
+#include "game/ui/register_ui.h"
 #include "game/waves/register_waves.h"
 
 namespace app {
@@ -44,6 +45,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     game::registerFlow(registry);
     game::registerCamera(registry);
     game::registerLevelFlow(registry);
+    game::registerGameUi(registry);
     demo::registerDemo(registry);
     demo::registerCameraTest(registry);
 }

@@ -31,7 +31,7 @@ struct Builder {
             auto s = ctx.at("layer");
             const Json& l = j["layer"];
             int layer = -1;
-            if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32)
+            if (l.is_number_unsigned() && l.get<std::uint64_t>() < 32)
                 layer = l.get<int>();
             else if (l.is_string() && content)
                 layer = content->settings().layerNamed(l.get<std::string>());

@@ -17,6 +17,7 @@
 #include "game/player/player.h"
 #include "game/player/player_life.h"
 #include "game/player/player_light.h"
+#include "game/waves/wave_controller.h"
 
 #include <algorithm>
 #include <cctype>
@@ -203,10 +204,12 @@ void FlowController::SetRoomRules(Room& _room) {
             p->ToggleAttack(true);
         }
         walls(true);
-        // Starting the waves is the wave controller's, which arrives with the enemies; until then a
-        // defense room keeps its rules and starts nothing.
         if (!_room.waveData)
             engine::log::message("Este room de defensa no tiene WaveData, omitiendo combate");
+        else if (WaveController* waves = WaveController::Instance.get())
+            waves->SpawnEnemies(_room.waveData);
+        else
+            engine::log::error(gameObject().name + ": a defense room needs a WaveController in the scene");
         break;
     case RoomType::Cutscene:
         if (DialogueController* talk = DialogueController::Instance.get()) {

@@ -58,7 +58,7 @@ std::vector<std::string> recordsOfType(const std::filesystem::path& records, con
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         const std::string name =
             std::filesystem::relative(it->path(), records).replace_extension().generic_string();
-        std::string why;
+        engine::LoadError why;
         auto j = content.readJson("records/" + name + ".json", why);
         if (j && j->is_object() && j->value("type", engine::Json()) == type) out.push_back(name);
     }
@@ -85,7 +85,7 @@ void checkLevelData(engine::Content& content, engine::ValidationReport& report) 
         const std::string file = "records/" + name + ".json";
         engine::LoadContext ctx(content.registry(), file, &content);
         auto data = std::static_pointer_cast<const LevelData>(content.record(name, typeid(LevelData), ctx));
-        std::string why;
+        engine::LoadError why;
         auto written = content.readJson(file, why);
         if (!data || !written || !(*written).contains("levels") || !(*written)["levels"].is_array()) continue;
         const engine::Json& writtenLevels = (*written)["levels"];
@@ -101,7 +101,7 @@ void checkLevelScenes(engine::Content& content, engine::ValidationReport& report
     for (const std::string& sceneName : content.settings().scenes) {
         if (!engine::Content::safeName(sceneName)) continue; // the scene list check reports it
         const std::string file = "scenes/" + sceneName + ".json";
-        std::string why;
+        engine::LoadError why;
         auto scene = content.readJson(file, why);
         if (!scene) continue;
         auto level = findLevelScene(*scene);

@@ -1,6 +1,7 @@
 #include "game/player/register_player.h"
 
 #include "engine/content/registry.h"
+#include "game/player/hiding_hint.h"
 #include "game/player/hitbox.h"
 #include "game/player/player.h"
 #include "game/player/player_animations.h"
@@ -101,6 +102,9 @@ void registerPlayer(engine::TypeRegistry& registry) {
         .field("stealthAction", &StealthObject::stealthAction)
         .field("oppositeActionOnExit", &StealthObject::oppositeActionOnExit);
 
+    registry.component<HidingHint>("HidingHint")
+        .field("hint", &HidingHint::hint)
+        .field("reach", &HidingHint::reach);
     registry.component<PlayerLight>("PlayerLight")
         .field("playerLight", &PlayerLight::playerLight)
         .method("SetLightActive", &PlayerLight::SetLightActive)

@@ -1,6 +1,7 @@
 #include "tools/designer/tool_support.h"
 
 #include "engine/content/json_template.h"
+#include "engine/content/json_text.h"
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
@@ -28,13 +29,11 @@ std::optional<EditableFile> EditableFile::read(const std::filesystem::path& path
     if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        const std::string whole = text.str();
-        return EditableFile{path, nlohmann::ordered_json::parse(whole), indentOf(whole),
-                            !whole.empty() && whole.back() == '\n'};
-    } catch (const nlohmann::ordered_json::parse_error&) {
-        return std::nullopt;
-    }
+    const std::string whole = text.str();
+    engine::JsonProblem problem;
+    auto json = engine::parseJsonText<nlohmann::ordered_json>(whole, problem);
+    if (!json) return std::nullopt;
+    return EditableFile{path, std::move(*json), indentOf(whole), !whole.empty() && whole.back() == '\n'};
 }
 
 bool EditableFile::write() const {
@@ -88,9 +87,9 @@ std::optional<std::string> ToolContext::scene() const {
 
 std::optional<engine::Json> ToolContext::sceneFile(const std::string& sceneName) const {
     const std::string file = "scenes/" + sceneName + ".json";
-    std::string why;
+    engine::LoadError why;
     auto j = content.readJson(file, why);
-    if (!j) engine::log::error(file + ": the file " + why);
+    if (!j) engine::log::error(engine::Content::asFileProblem(why).text());
     return j;
 }
 
