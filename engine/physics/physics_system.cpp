@@ -35,6 +35,10 @@ std::optional<RayHit> PhysicsSystem::raycast(Vec2 origin, Vec2 direction, float 
     return world_->raycast(origin, direction, distance, layerMask);
 }
 
+bool PhysicsSystem::anyColliderInBox(Vec2 min, Vec2 max, std::uint32_t layerMask) {
+    return world_->anyColliderInBox(min, max, layerMask);
+}
+
 std::optional<RayHit3D> PhysicsSystem::raycast3D(Vec3 origin, Vec3 direction, float distance,
                                                  std::uint32_t layerMask) {
     return space_->raycast(origin, direction, distance, layerMask);

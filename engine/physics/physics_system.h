@@ -44,6 +44,9 @@ class PhysicsSystem : public EngineSystem {
     // starts inside a collider hits it at distance 0. A ray of no length or no direction hits nothing.
     std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float distance,
                                   std::uint32_t layerMask = allLayers);
+    // Whether a collider on a layer in layerMask (triggers included) overlaps the box: ray casts inside
+    // the box can only hit what this finds.
+    bool anyColliderInBox(Vec2 min, Vec2 max, std::uint32_t layerMask = allLayers);
     // The same against the 3D boxes only; 2D colliders are not seen by it.
     std::optional<RayHit3D> raycast3D(Vec3 origin, Vec3 direction, float distance,
                                       std::uint32_t layerMask = allLayers);

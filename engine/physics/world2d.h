@@ -54,6 +54,7 @@ class World2D : private b2ContactFilter {
     PairTracker& pairs() { return pairs_; }
 
     std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask);
+    bool anyColliderInBox(Vec2 min, Vec2 max, std::uint32_t layerMask);
 
     void refilter(const GameObject& o);
     void refilterAll();

@@ -2,10 +2,12 @@
 // An enemy's eyes and feelers, on a child of the enemy. Every frame a fan of rays in the facing
 // direction looks for the shown player (only the shown player's layer: a hidden player is not seen, and
 // walls do not block the view) and, shorter, for the player within reach; three short rays look for a
-// wall ahead and for a ledge. The results go into the hub.
+// wall ahead and for a ledge. The results go into the hub. While drawFans is on (the flow controller
+// turns it on in stealth rooms) the fan is drawn faintly, so a player can read where an enemy looks.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/render/render_system.h"
 
 #include <cstdint>
 
@@ -13,7 +15,7 @@ namespace game {
 
 class Enemy;
 
-class FieldOfView : public engine::Component {
+class FieldOfView : public engine::Component, public engine::RenderPass {
   public:
     // Authored.
     std::uint32_t layerMask = 0; // what the wall and ledge rays find
@@ -28,11 +30,15 @@ class FieldOfView : public engine::Component {
     float hitDistance = 0;
     float viewDistance = 0;
 
+    inline static bool drawFans = false;
     static constexpr int meleeRays = 7;
     static constexpr int rangedRays = 25;
 
     void onCreate() override;
     void onUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void drawWorldUi(engine::Painter& painter, const engine::Camera& camera) override;
 
     void SetEnemy(Enemy* _enemy) { enemy = _enemy; }
     // Points the view right (true) or left, as a move does.

@@ -8,6 +8,7 @@
 #include "game/camera/camera_follow.h"
 #include "game/dialogue/dialogue_controller.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/field_of_view.h"
 #include "game/flow/cambio_dia.h"
 #include "game/flow/checkpoint.h"
 #include "game/flow/screen_fade.h"
@@ -227,6 +228,7 @@ void FlowController::SetRoomRules(Room& _room) {
         }
         break;
     }
+    FieldOfView::drawFans = showViewFansInStealthRooms && _room.roomType == RoomType::Stealth;
     PlayRoomMusic(_room.musicId);
     if (CambioDia* day = CambioDia::Instance.get()) day->SetTimeOfDayColor(_room.timeOfDay);
     if (PlayerLight* light = PlayerLight::Instance.get())

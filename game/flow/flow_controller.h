@@ -35,6 +35,7 @@ class FlowController : public engine::Component {
     engine::Ref<engine::GameObject> lowerLimit;  // its y is the level's fall limit
     engine::Ref<engine::FullScreenFade> fadeImg; // "_Amount": 0 dark, 2 clear
     float fadeTime = 1.5f;
+    bool showViewFansInStealthRooms = true; // enemies' view fans drawn faintly where they must not see
 
     engine::Vec3 initialPlayerPos{0, 0, 0};
     float initialPlayerRotation = 0;

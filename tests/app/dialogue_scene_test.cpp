@@ -1,23 +1,13 @@
 // The dialogue test scene played by its committed replay: a conversation of three turns over two
 // bubbles, a paragraph completed early, a touch that closes the last bubble, and the player free after.
-#include "app/app.h"
 #include "headless_options.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
 
 nlohmann::json stateAfter(long frames) {
-    const auto state = test::tempPath("dialogue-" + std::to_string(frames) + ".json");
-    app::Options o = test::headless("dialogue_test", frames);
-    o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/replays/dialogue_test.input";
-    o.stateFile = state.string();
-    EXPECT_EQ(app::App(o).run(), 0);
-    std::ifstream in(state);
-    auto j = nlohmann::json::parse(in);
-    std::filesystem::remove(state);
-    return j;
+    return test::replayStateAfter("dialogue_test", frames);
 }
 
 } // namespace

@@ -1,24 +1,14 @@
 // The enemy test scene played by its committed replay: one enemy of every kind, a minion struck down,
 // a stone that falls short, an archer's shot that lands.
-#include "app/app.h"
 #include "headless_options.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace {
 
 nlohmann::json stateAfter(long frames) {
-    const auto state = test::tempPath("enemies-" + std::to_string(frames) + ".json");
-    app::Options o = test::headless("enemy_test", frames);
-    o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/replays/enemy_test.input";
-    o.stateFile = state.string();
-    EXPECT_EQ(app::App(o).run(), 0);
-    std::ifstream in(state);
-    auto j = nlohmann::json::parse(in);
-    std::filesystem::remove(state);
-    return j;
+    return test::replayStateAfter("enemy_test", frames);
 }
 
 const nlohmann::json& enemyNamed(const nlohmann::json& state, const std::string& name) {

@@ -13,9 +13,10 @@ basket of them. A skin is a palette: Blue and Red repaint the tunic and the trim
 The pictures face right (the game flips them to face left). Frames are 32 x 36 pixels with the feet
 on the bottom row and the pivot under them.
 """
-import json
 import math
 import os
+
+from player_art import art_file, write as write_art, write_json
 
 W, H = 32, 36
 CX = 16  # the body's middle
@@ -325,36 +326,7 @@ def outlined(px):
     return out
 
 
-# ---- files -------------------------------------------------------------------------------------
-
-def art_file(frames):
-    """An .art.json document for named frames of colours."""
-    keys = iter("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#$%&*+-=?@^~")
-    palette, key_of = {".": None}, {}
-    for _, colours, _ in frames:
-        for row in colours:
-            for c in row:
-                if c is not None and c not in key_of:
-                    key_of[c] = next(keys)
-                    palette[key_of[c]] = c
-    doc_frames = []
-    for name, colours, pivot in frames:
-        rows = ["".join(key_of[c] if c is not None else "." for c in row) for row in colours]
-        doc_frames.append({"name": name, "pivot": pivot, "rows": rows})
-    return {"pixelsPerUnit": 16, "palette": palette, "frames": doc_frames}
-
-
-def write_art(doc, path):
-    # One frame row per line keeps the files readable and their diffs small.
-    lines = ["{", '  "pixelsPerUnit": 16,', '  "palette": ' + json.dumps(doc["palette"]) + ",", '  "frames": [']
-    for i, f in enumerate(doc["frames"]):
-        lines.append('    {"name": "%s", "pivot": %s, "rows": [' % (f["name"], json.dumps(f["pivot"])))
-        lines += ['      "%s"%s' % (r, "," if j + 1 < len(f["rows"]) else "") for j, r in enumerate(f["rows"])]
-        lines.append("    ]}" + ("," if i + 1 < len(doc["frames"]) else ""))
-    lines += ["  ]", "}"]
-    with open(path, "w") as out:
-        out.write("\n".join(lines) + "\n")
-
+# ---- controllers -------------------------------------------------------------------------------
 
 def controller(kind, skin):
     art = "enemies/%s_%s" % (kind, skin)
@@ -382,9 +354,7 @@ def main():
             frames = [("%s_%d" % (clip, i), figure(kind, pose, skin).px, [0.5, 0])
                       for clip, poses in POSES.items() for i, pose in enumerate(poses)]
             write_art(art_file(frames), os.path.join(art, "%s_%s.art.json" % (kind, skin)))
-            with open(os.path.join(records, "%s_%s.json" % (kind, skin)), "w") as out:
-                json.dump(controller(kind, skin), out, indent=2)
-                out.write("\n")
+            write_json(controller(kind, skin), os.path.join(records, "%s_%s.json" % (kind, skin)))
     write_art(art_file(props()), os.path.join(art, "props.art.json"))
 
 

@@ -9,10 +9,10 @@ name:
 A scene places a kind with {"template": "enemies/lanzaA", ...} and changes its hub's fields with
 "set" (a patrol's radius, the skin: "Blue" or "Red").
 """
-import json
 import os
 
 from enemy_art import KINDS, SKINS
+from player_art import write_json
 
 GROUND_MASK = (1 << 8) | (1 << 15)  # what the wall and ledge rays find
 
@@ -98,12 +98,6 @@ SHARED = {
     "dot": {"object": {"name": "Dot", "components": [
         {"type": "SpriteRenderer", "sprite": "enemies/props/dot", "sortingOrder": 6}]}},
 }
-
-
-def write_json(doc, path):
-    with open(path, "w") as out:
-        json.dump(doc, out, indent=2, ensure_ascii=False)
-        out.write("\n")
 
 
 def main():

@@ -34,6 +34,7 @@ TEST_F(StealthRoom, APatrolThatSeesThePlayerKillsItAndTheRespawnPutsTheGuardBack
     for (int i = 0; i < 600 && deaths == 0; ++i)
         rig.frames(1);
     ASSERT_EQ(deaths, 1) << "seen, chased and struck with the one hit point of a stealth room";
+    EXPECT_TRUE(game::FieldOfView::drawFans) << "view fans show in stealth rooms";
     EXPECT_NE(guard.body->transform().position().x, 8.f);
     rig.seconds(1.2f); // the fade to dark and back
     EXPECT_EQ(rig.p.life->hp, 1);
@@ -63,6 +64,7 @@ TEST(FlowEnemies, AFallDoesNotResetTheEnemies) {
     rig.p.rb->setPosition({2, -12});
     rig.seconds(1.5f);
     EXPECT_EQ(e.life->hp, 1);
+    EXPECT_FALSE(game::FieldOfView::drawFans);
 }
 
 } // namespace
