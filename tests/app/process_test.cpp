@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 const std::string tutorialReplay = std::string(UMBRAL_CONTENT_DIR) + "/replays/tutorial.input";
 // Frames enough for the tutorial replay to clear the level, and a run long enough never to end on its own.
-constexpr const char* clearFrames = "1700";
+constexpr const char* clearFrames = "1900";
 constexpr const char* endlessFrames = "100000000";
 
 std::string fileText(const fs::path& file) {

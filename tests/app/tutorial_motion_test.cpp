@@ -34,7 +34,7 @@ TEST(TutorialMotion, MashingJumpAgainstTheLedgesSideRisesNoHigherThanOneJump) {
 
 TEST(TutorialMotion, WalkingThroughTheVillageThePlayerAndTheCameraAdvanceEveryFrame) {
     test::SceneRun run("tutorial", std::string(UMBRAL_CONTENT_DIR) + "/replays/tutorial.input");
-    for (int i = 0; i < 1100; ++i) // into the second night room's flat walk, the camera following
+    for (int i = 0; i < 1230; ++i) // out of the bush along the night village, the camera following
         run.frame();
     const float walkPerStep = 6 * 0.02f;
     engine::Vec2 drawn = run.drawnPlayer(), camera = run.camera();
