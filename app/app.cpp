@@ -29,14 +29,19 @@ namespace app {
 namespace {
 constexpr float headlessFrameDelta = 1.0f / 60.0f;
 
+double secondsSince(std::uint64_t from, std::uint64_t to) {
+    return double(to - from) / double(SDL_GetPerformanceFrequency());
+}
+
 int usageError(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     return 2;
 }
 } // namespace
 
-App::App(Options options) : options_(std::move(options)) {
+App::App(Options options) : options_(std::move(options)), launched_(SDL_GetPerformanceCounter()) {
     if (options_.content.empty()) options_.content = UMBRAL_CONTENT_DIR;
+    if (options_.verbose) engine::log::setVerbose(true);
     registerAllTypes(registry_);
 }
 
@@ -194,10 +199,15 @@ bool App::tick() {
         // A window runs on real time (a 120 Hz screen must not run the game twice as fast); the
         // engine still sees only a per-frame delta, clamped by the engine itself.
         const std::uint64_t now = SDL_GetPerformanceCounter();
-        const double seconds =
-            lastTick_ ? double(now - lastTick_) / double(SDL_GetPerformanceFrequency()) : headlessFrameDelta;
+        const double seconds = lastTick_ ? secondsSince(lastTick_, now) : headlessFrameDelta;
         lastTick_ = now;
         engine_->frame(static_cast<float>(seconds));
+        if (frame_ == 0) {
+            firstFrame_ = SDL_GetPerformanceCounter();
+            engine::log::verbose("First frame " +
+                                 std::to_string(secondsSince(launched_, firstFrame_) * 1000) +
+                                 " ms after launch");
+        }
         window_->pace();
     }
     ++frame_;
@@ -214,6 +224,11 @@ int App::startGame() {
     if (!setUp(false)) return 1;
     while (tick()) {
     }
+    const double seconds = secondsSince(firstFrame_, SDL_GetPerformanceCounter());
+    const auto drawn = render_->framesDrawn();
+    engine::log::verbose("Frames: " + std::to_string(drawn) + " drawn in " + std::to_string(seconds) +
+                         " s (" + std::to_string(seconds > 0 ? double(drawn) / seconds : 0.0) +
+                         " per second)");
     return 0;
 }
 

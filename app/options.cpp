@@ -21,7 +21,8 @@ const char* usage() {
            "  umbral --list-scenes [--content DIR] print the scene list: build index, name\n"
            "  umbral --dump-save [--save-dir DIR]  print every saved entry: key type value\n"
            "  umbral tool NAME [ARGS...]           designer commands (umbral tool help)\n"
-           "  umbral --help\n";
+           "  umbral --help\n"
+           "  --verbose (with any mode) prints how the game runs: the renderer it chose, frames drawn\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -87,6 +88,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return fail("umbral: --sex '" + v + "' is not Male or Female");
         } else if (a == "--debug-overlay") {
             o.debugOverlay = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--screenshot") {
             if (!value(v)) return fail("umbral: --screenshot needs FILE@FRAME");
             const auto at = v.rfind('@');

@@ -10,13 +10,14 @@ std::vector<LogCapture*>& captures() {
     return list;
 }
 bool echo = true;
+bool verboseEcho = false;
 } // namespace
 
 void deliver(LogKind kind, std::string_view text) {
     for (LogCapture* c : captures())
         c->lines_.push_back({kind, std::string(text)});
-    if (!echo) return;
-    std::FILE* out = kind == LogKind::Error ? stderr : stdout;
+    if (!echo || (kind == LogKind::Verbose && !verboseEcho)) return;
+    std::FILE* out = kind == LogKind::Message ? stdout : stderr;
     std::fprintf(out, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
@@ -26,6 +27,12 @@ void message(std::string_view text) {
 }
 void error(std::string_view text) {
     deliver(LogKind::Error, text);
+}
+void verbose(std::string_view text) {
+    deliver(LogKind::Verbose, text);
+}
+void setVerbose(bool on) {
+    verboseEcho = on;
 }
 void setEcho(bool on) {
     echo = on;

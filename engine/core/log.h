@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class LogKind { Message, Error };
+enum class LogKind { Message, Error, Verbose };
 
 struct LogLine {
     LogKind kind;
@@ -16,6 +16,10 @@ struct LogLine {
 namespace log {
 void message(std::string_view text);
 void error(std::string_view text);
+// Lines about how the game runs (the renderer it chose, its frame counter): captured always, printed
+// only when verbose output is on.
+void verbose(std::string_view text);
+void setVerbose(bool on);
 // When false, lines are still captured but not printed (headless runs keep stdout clean for tools).
 void setEcho(bool echo);
 } // namespace log

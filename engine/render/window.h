@@ -1,7 +1,8 @@
 #pragma once
 // The game's window and its renderer. Resizable, landscape, high-DPI aware; F11 and Alt+Enter toggle
 // fullscreen. Headless: SDL's dummy video driver with the software renderer, nothing shown, the same
-// pixels on every run. The frame pacer keeps an idle menu from spinning a phone's CPU.
+// pixels on every run. The frame pacer keeps an idle menu from spinning a phone's CPU and holds 60 frames
+// per second where there is no vsync (the software renderer).
 #include "engine/core/event.h"
 
 #include <cstdint>
@@ -58,6 +59,10 @@ class Window {
     void pace();
 
   private:
+    // A GPU renderer where there is a real GPU; otherwise the software renderer, drawing into the
+    // window's own pixels. Says which, once, in the verbose log.
+    SDL_Renderer* chooseRenderer();
+
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
