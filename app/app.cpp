@@ -153,7 +153,7 @@ bool App::setUp(bool headless) {
     auto& audio =
         engine_->addSystem(std::make_unique<engine::AudioSystem>(*engine_, engine::AudioSettings{!headless}));
     audio.library().loadFolder(std::filesystem::path(options_.content) / "audio");
-    audio.library().synthesizeAll("sfx/"); // music is made when it first plays
+    audio.library().synthesizeInBackground("sfx/"); // music is made when it first plays
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
     engine_->addSystem(std::make_unique<engine::DebugDraw>());
     engine_->addSystem(

@@ -278,14 +278,20 @@ void RenderSystem::drawLights(const WorldView& view) {
     if (globals.empty() && points.empty()) return;
     SDL_Renderer* r = window_.renderer();
     stats_.lightMap = true;
-    target(lightMap_, lightW_, lightH_, view.width, view.height);
-    SDL_SetRenderTarget(r, lightMap_);
     Color ambient{0, 0, 0, 1};
     for (const GlobalLight2D* g : globals) {
         ambient.r += g->color.r * g->intensity;
         ambient.g += g->color.g * g->intensity;
         ambient.b += g->color.b * g->intensity;
     }
+    // Full daylight: point lights only add to a map that is already white, and multiplying by white
+    // changes no pixel.
+    if (toByte(ambient.r) == 255 && toByte(ambient.g) == 255 && toByte(ambient.b) == 255) {
+        stats_.lights = int(points.size());
+        return;
+    }
+    target(lightMap_, lightW_, lightH_, view.width, view.height);
+    SDL_SetRenderTarget(r, lightMap_);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, toByte(ambient.r), toByte(ambient.g), toByte(ambient.b), 255);
     SDL_RenderClear(r);
