@@ -127,9 +127,10 @@ std::uint32_t RenderSystem::windowFormat() const {
     return s ? s->format->format : frameFormat;
 }
 
-const FullScreenFade* RenderSystem::fadeForFinalCopy(bool frameInWindow) const {
-    // One fade to black rides on the last copy as a colour modulation (the same arithmetic as blending
-    // black over the frame). Headless frames are read back from the window only when it holds the frame.
+const FullScreenFade* RenderSystem::fadeAppliedLast(bool frameInWindow) const {
+    // One fade to black is left to the end, the same arithmetic as blending black over the frame: a colour
+    // modulation of the copy to the window, or one pass over a window that holds the frame. Headless
+    // frames are read back from the window only when it holds the frame.
     if (window_.headless() && !frameInWindow) return nullptr;
     if (debugOverlay()) return nullptr; // the overlay is drawn over the fade
     const FullScreenFade* only = nullptr;
@@ -159,8 +160,8 @@ void RenderSystem::draw() {
     // format, so no full-screen copy or clear is needed; GPUs and letterboxed windows get the frame copied.
     frameInWindow_ = painter_.software() && ww == settings_.referenceWidth && wh == settings_.referenceHeight;
     useCanvasFormat(frameInWindow_ ? windowFormat() : frameFormat);
-    const FullScreenFade* fadeOnCopy = fadeForFinalCopy(frameInWindow_);
-    canvas_ = frameInWindow_ && !fadeOnCopy ? nullptr : frameTexture();
+    const FullScreenFade* fadeLast = fadeAppliedLast(frameInWindow_);
+    canvas_ = frameInWindow_ ? nullptr : frameTexture();
 
     Camera* camera = Camera::main(engine_);
     if (camera) {
@@ -178,9 +179,9 @@ void RenderSystem::draw() {
     }
     for (RenderPass* p : passes_)
         p->drawScreenUi(painter_, settings_.referenceWidth, settings_.referenceHeight);
-    drawFades(fadeOnCopy);
+    drawFades(fadeLast);
     drawDebugLines(camera);
-    present(fadeOnCopy);
+    present(fadeLast);
     painter_.endFrame();
 }
 
@@ -327,9 +328,9 @@ void RenderSystem::drawScreenEffects() {
     }
 }
 
-void RenderSystem::drawFades(const FullScreenFade* onCopy) {
+void RenderSystem::drawFades(const FullScreenFade* appliedLast) {
     for (const FullScreenFade* f : Roster<FullScreenFade>::of(engine_)) {
-        if (f == onCopy) continue;
+        if (f == appliedLast) continue;
         Color c = f->color;
         c.a = f->coverage();
         painter_.fill({0, 0, float(settings_.referenceWidth), float(settings_.referenceHeight)}, c);
@@ -356,6 +357,7 @@ void RenderSystem::drawDebugLines(const Camera* camera) {
 void RenderSystem::present(const FullScreenFade* fade) {
     SDL_Renderer* r = window_.renderer();
     SDL_SetRenderTarget(r, nullptr);
+    const std::uint8_t keep = fade ? std::uint8_t(255 - toByte(fade->coverage())) : 255;
     if (canvas_) {
         const IntRect v = letterbox_.viewport;
         int ww = 0, wh = 0;
@@ -364,13 +366,33 @@ void RenderSystem::present(const FullScreenFade* fade) {
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
             SDL_RenderClear(r);
         }
-        const std::uint8_t keep = fade ? std::uint8_t(255 - toByte(fade->coverage())) : 255;
         SDL_SetTextureColorMod(canvas_, keep, keep, keep);
         SDL_Rect dst{v.x, v.y, v.w, v.h};
         SDL_RenderCopy(r, canvas_, nullptr, &dst);
         SDL_SetTextureColorMod(canvas_, 255, 255, 255);
+    } else if (keep < 255) {
+        SDL_RenderFlush(r);
+        darkenWindow(keep);
     }
     SDL_RenderPresent(r);
+}
+
+void RenderSystem::darkenWindow(std::uint8_t keep) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_.sdlWindow());
+    if (!s || SDL_LockSurface(s) != 0) return;
+    // Every byte times keep / 255, rounded down as SDL's blending rounds, in a loop the compiler
+    // vectorises: x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
+    // Sixteen-bit lanes: 255 * 255 + 1 + 254 still fits.
+    const std::uint16_t k = keep;
+    for (int y = 0; y < s->h; ++y) {
+        std::uint8_t* row = static_cast<std::uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch;
+        const int bytes = s->w * s->format->BytesPerPixel;
+        for (int i = 0; i < bytes; ++i) {
+            const std::uint16_t x = std::uint16_t(row[i] * k);
+            row[i] = std::uint8_t(std::uint16_t(x + 1 + (x >> 8)) >> 8);
+        }
+    }
+    SDL_UnlockSurface(s);
 }
 
 void RenderSystem::setDebugOverlay(bool on) {

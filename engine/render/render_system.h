@@ -8,7 +8,8 @@
 //   8. the debug overlay (engine::DebugDraw's lines, cleared after each frame);
 // then the frame is letterboxed into the window. Nothing is drawn while the window is minimized.
 // With the software renderer and a window of the frame's size, all of it is drawn straight into the
-// window; a single fade to black is then left out of the frame and applied while copying it instead.
+// window. A single fade to black is left out of the frame and applied last: on the copy to the window,
+// or in one pass over the window's pixels.
 //
 // Drawing the world at its art's own resolution keeps pixel art crisp and lets the software renderer
 // copy sprites unscaled, which is what makes thousands of sprites affordable headless.
@@ -93,15 +94,16 @@ class RenderSystem : public EngineSystem {
     void copyWorldToFrame(const Camera& camera, const WorldView& view);
     void drawLights(const WorldView& view);
     void drawScreenEffects();
-    void drawFades(const FullScreenFade* onCopy);
+    void drawFades(const FullScreenFade* appliedLast);
     void drawDebugLines(const Camera* camera);
     void present(const FullScreenFade* fade);
+    void darkenWindow(std::uint8_t keep);
     void releaseTextures();
     SDL_Texture* target(SDL_Texture*& texture, int& w, int& h, int needW, int needH);
     SDL_Texture* frameTexture();
     void useCanvasFormat(std::uint32_t format);
     std::uint32_t windowFormat() const;
-    const FullScreenFade* fadeForFinalCopy(bool frameInWindow) const;
+    const FullScreenFade* fadeAppliedLast(bool frameInWindow) const;
     SDL_Texture* finishedFrame() const { return frameInWindow_ ? nullptr : frame_; }
 
     Engine& engine_;
