@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/registration.h"
+#include "app/stop_signals.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/run_state.h"
 #include "engine/content/validator.h"
@@ -17,7 +18,9 @@
 #include "tools/designer/tools.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -37,15 +40,39 @@ int usageError(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     return 2;
 }
+
+int runError(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 1;
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without a display SDL falls back to an off-screen driver, and the game would play unseen. A video
+// driver named outright (a console's, or the dummy one) is the user's choice.
+bool displayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
 } // namespace
 
 App::App(Options options) : options_(std::move(options)), launched_(SDL_GetPerformanceCounter()) {
     if (options_.content.empty()) options_.content = UMBRAL_CONTENT_DIR;
-    if (options_.verbose) engine::log::setVerbose(true);
     registerAllTypes(registry_);
 }
 
-App::~App() = default;
+App::~App() {
+    // The game's last lines (objects destroyed with the scene) belong to its quiet run.
+    engine_.reset();
+    window_.reset();
+    engine::log::setMessageEcho(true);
+}
 
 int App::run() {
     using Mode = Options::Mode;
@@ -122,7 +149,13 @@ int App::dumpSave() {
     if (folder.empty()) return 1;
     if (!options_.saveDir.empty() && !std::filesystem::is_directory(folder))
         return usageError("umbral: the save folder '" + options_.saveDir + "' does not exist");
-    engine::Prefs prefs(folder);
+    // Standard output holds the entries only, so the store's own report lines go to standard error.
+    engine::log::setEcho(false);
+    engine::LogCapture report;
+    const engine::Prefs prefs(folder, engine::Prefs::Access::ReadOnly);
+    engine::log::setEcho(true);
+    for (const auto& line : report.lines())
+        std::fprintf(stderr, "%s\n", line.text.c_str());
     for (const auto& [key, value] : prefs.entries())
         std::printf("%s\n", engine::describePref(key, value).c_str());
     return 0;
@@ -133,7 +166,16 @@ bool App::setUp(bool headless) {
     const auto& settings = content_->settings();
     const auto folder = saveFolder();
     if (folder.empty()) return false;
+    openLog(folder);
+    const std::string first = options_.scene.empty() ? settings.scenes.front() : options_.scene;
+    if (std::find(settings.scenes.begin(), settings.scenes.end(), first) == settings.scenes.end()) {
+        engine::log::error("umbral: there is no scene '" + first + "' (umbral --list-scenes lists them)");
+        return false;
+    }
     loadArt();
+    if (!sceneIsSound(first)) return false;
+    // The game ends on these signals itself, between frames, rather than through SDL's quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     try {
         engine::WindowSettings ws;
         ws.headless = headless;
@@ -164,14 +206,32 @@ bool App::setUp(bool headless) {
     rs.referenceHeight = settings.referenceHeight;
     render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
     auto& ui = engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
+    if (!settings.font.empty()) ui.fonts().defaultPath = settings.font;
     input.pointer.add([&ui](const engine::PointerEvent& p) { ui.handlePointer(p); });
     render_->setDebugOverlay(options_.debugOverlay);
     engine_->setPhysicsDelta(settings.physicsStep);
     engine_->setSceneList(settings.scenes);
     engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });
     if (options_.sex) game::Player::SetSex(*options_.sex);
-    const std::string first = options_.scene.empty() ? settings.scenes.front() : options_.scene;
     return engine_->loadSceneNow(first);
+}
+
+void App::openLog(const std::filesystem::path& folder) {
+    engine::log::setMessageEcho(options_.verbose);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    log_ = std::make_unique<engine::LogFile>(folder / "umbral.log", folder / "umbral.previous.log");
+}
+
+bool App::sceneIsSound(const std::string& name) {
+    const auto errors = engine::validateScene(*content_, name);
+    for (const auto& e : errors)
+        engine::log::error(e.text());
+    if (errors.empty()) return true;
+    engine::log::error("umbral: the scene '" + name + "' has " + std::to_string(errors.size()) +
+                       (errors.size() == 1 ? " problem" : " problems") +
+                       " and does not start (umbral --validate checks all the content)");
+    return false;
 }
 
 bool App::setUpInput(engine::InputSystem& input, bool headless) {
@@ -204,14 +264,14 @@ bool App::tick() {
         engine_->frame(static_cast<float>(seconds));
         if (frame_ == 0) {
             firstFrame_ = SDL_GetPerformanceCounter();
-            engine::log::verbose("First frame " +
+            engine::log::message("First frame " +
                                  std::to_string(secondsSince(launched_, firstFrame_) * 1000) +
                                  " ms after launch");
         }
         window_->pace();
     }
     ++frame_;
-    return !quit_;
+    return !quit_ && !stopSignal();
 }
 
 bool App::screenshotDue() const {
@@ -221,32 +281,38 @@ bool App::screenshotDue() const {
 }
 
 int App::startGame() {
+    if (!displayAvailable())
+        return runError("umbral: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                        "--headless runs without one");
+    catchStopSignals();
     if (!setUp(false)) return 1;
     while (tick()) {
     }
     const double seconds = secondsSince(firstFrame_, SDL_GetPerformanceCounter());
     const auto drawn = render_->framesDrawn();
-    engine::log::verbose("Frames: " + std::to_string(drawn) + " drawn in " + std::to_string(seconds) +
+    engine::log::message("Frames: " + std::to_string(drawn) + " drawn in " + std::to_string(seconds) +
                          " s (" + std::to_string(seconds > 0 ? double(drawn) / seconds : 0.0) +
                          " per second)");
-    return 0;
+    return stopSignal() ? stoppedExitStatus() : 0;
 }
 
 int App::runHeadless() {
     if (!options_.inputScript.empty() && !std::filesystem::is_regular_file(options_.inputScript))
         return usageError("umbral: the input script '" + options_.inputScript + "' cannot be read");
+    catchStopSignals();
     if (!setUp(true)) return 1;
     while (frame_ < options_.frames) {
-        tick();
-        takeScreenshots();
+        if (!tick()) return stoppedExitStatus();
+        if (!takeScreenshots()) return 1;
     }
     if (!options_.stateFile.empty() && !writeState()) return 1;
     return 0;
 }
 
-void App::takeScreenshots() const {
+bool App::takeScreenshots() const {
     for (const auto& shot : options_.screenshots)
-        if (shot.frame == frame_ - 1) render_->saveScreenshot(shot.file);
+        if (shot.frame == frame_ - 1 && !render_->saveScreenshot(shot.file)) return false;
+    return true;
 }
 
 bool App::writeState() const {
@@ -257,6 +323,7 @@ bool App::writeState() const {
     engine::runStateWriters().raise(state);
     std::ofstream out(options_.stateFile);
     out << state.dump(2) << "\n";
+    out.close(); // a full disk shows only when the last bytes go out
     if (!out) {
         engine::log::error("umbral: the state file '" + options_.stateFile + "' cannot be written");
         return false;

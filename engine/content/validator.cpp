@@ -59,16 +59,8 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
 
     for (const fs::path& file : jsonFiles(root / "scenes")) {
         ++report.scenes;
-        auto scene = content.scene(nameOf(file, root / "scenes"));
-        const std::string rel = "scenes/" + nameOf(file, root / "scenes") + ".json";
-        if (!scene) {
-            std::string why;
-            content.readJson(rel, why);
-            report.errors.push_back(
-                {rel, "", why.empty() ? "a scene is an object with a list \"objects\"" : "the file " + why});
-            continue;
-        }
-        dryBuild(static_cast<const JsonTemplate&>(*scene), report.errors);
+        const auto errors = validateScene(content, nameOf(file, root / "scenes"));
+        report.errors.insert(report.errors.end(), errors.begin(), errors.end());
     }
 
     for (const fs::path& file : jsonFiles(root / "templates")) {
@@ -84,10 +76,10 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
         const std::string name = nameOf(file, root / "records");
         const std::string rel = "records/" + name + ".json";
         LoadContext ctx(content.registry(), rel, &content);
-        std::string why;
+        LoadError why;
         auto j = content.readJson(rel, why);
         if (!j)
-            ctx.error("the file " + why);
+            ctx.add(Content::asFileProblem(why));
         else if (!j->is_object() || !j->contains("type") || !(*j)["type"].is_string())
             ctx.error("a record needs a \"type\"");
         else if (const TypeInfo* info = content.registry().find((*j)["type"].get<std::string>());
@@ -107,6 +99,15 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
     std::set<std::string> seen;
     std::erase_if(report.errors, [&](const LoadError& e) { return !seen.insert(e.text()).second; });
     return report;
+}
+
+std::vector<LoadError> validateScene(Content& content, const std::string& name) {
+    LoadError whyNot;
+    auto scene = content.readScene(name, whyNot);
+    if (!scene) return {whyNot};
+    std::vector<LoadError> errors;
+    dryBuild(*scene, errors);
+    return errors;
 }
 
 } // namespace engine

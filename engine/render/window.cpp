@@ -109,7 +109,7 @@ SDL_Renderer* Window::chooseRenderer() {
         SDL_RendererInfo info;
         SDL_GetRendererInfo(gpu, &info);
         if (!rasterisesOnTheCpu(gl)) {
-            log::verbose(std::string("Renderer: ") + info.name + (gl.empty() ? "" : " on " + gl));
+            log::message(std::string("Renderer: ") + info.name + (gl.empty() ? "" : " on " + gl));
             return gpu;
         }
         SDL_DestroyRenderer(gpu);
@@ -117,7 +117,7 @@ SDL_Renderer* Window::chooseRenderer() {
     }
     // No GPU: the software renderer draws the same picture.
     SDL_Renderer* software = softwareIntoTheWindow(window_);
-    if (software) log::verbose("Renderer: software, straight into the window (" + why + ")");
+    if (software) log::message("Renderer: software, straight into the window (" + why + ")");
     return software;
 }
 
