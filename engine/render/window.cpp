@@ -4,7 +4,9 @@
 #include "engine/render/texture.h"
 
 #include <SDL2/SDL.h>
+#if !defined(__EMSCRIPTEN__)
 #include <SDL2/SDL_opengl.h>
+#endif
 #include <SDL2/SDL_syswm.h>
 #include <array>
 #include <cstring>
@@ -17,12 +19,17 @@ namespace {
 // What the renderer's OpenGL driver calls itself, or "" for a renderer not on OpenGL. Its context is
 // the current one right after the renderer is made.
 std::string openGlRenderer(SDL_Renderer* renderer) {
+#if defined(__EMSCRIPTEN__)
+    (void)renderer; // a browser's WebGL is the GPU's
+    return "";
+#else
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
     using GetString = const GLubyte*(APIENTRY*)(GLenum);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";
+#endif
 }
 
 // OpenGL drivers that rasterise on the CPU: a frame sent through them costs more than the software

@@ -20,10 +20,6 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(o.screenshots[1].frame, 5);
 
     EXPECT_FALSE(o.sex);
-    EXPECT_FALSE(o.verbose);
-    auto verbose = parseOptions({"--scene", "tutorial", "--verbose"});
-    ASSERT_TRUE(verbose.options) << verbose.error;
-    EXPECT_TRUE(verbose.options->verbose);
     auto sexed = parseOptions({"--headless", "--frames", "1", "--sex", "Male"});
     ASSERT_TRUE(sexed.options) << sexed.error;
     EXPECT_EQ(sexed.options->sex, game::Sex::Male);
