@@ -34,6 +34,10 @@ namespace app {
 namespace {
 constexpr float headlessFrameDelta = 1.0f / 60.0f;
 
+double secondsSince(std::uint64_t from, std::uint64_t to) {
+    return double(to - from) / double(SDL_GetPerformanceFrequency());
+}
+
 int usageError(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     return 2;
@@ -60,7 +64,7 @@ bool displayAvailable() {
 }
 } // namespace
 
-App::App(Options options) : options_(std::move(options)) {
+App::App(Options options) : options_(std::move(options)), launched_(SDL_GetPerformanceCounter()) {
     if (options_.content.empty()) options_.content = UMBRAL_CONTENT_DIR;
     registerAllTypes(registry_);
 }
@@ -193,7 +197,7 @@ bool App::setUp(bool headless) {
     auto& audio =
         engine_->addSystem(std::make_unique<engine::AudioSystem>(*engine_, engine::AudioSettings{!headless}));
     audio.library().loadFolder(std::filesystem::path(options_.content) / "audio");
-    audio.library().synthesizeAll("sfx/"); // music is made when it first plays
+    audio.library().synthesizeInBackground("sfx/"); // music is made when it first plays
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
     engine_->addSystem(std::make_unique<engine::DebugDraw>());
     const engine::PhysicsSettings physics = engine::physicsSettingsFrom(settings);
@@ -268,12 +272,16 @@ bool App::tick() {
         // refreshes of its display; the engine still sees only a per-frame delta, clamped by itself.
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const double seconds =
-            lastTick_
-                ? engine::snapToRefreshes(double(now - lastTick_) / double(SDL_GetPerformanceFrequency()),
-                                          window_->refreshSeconds())
-                : headlessFrameDelta;
+            lastTick_ ? engine::snapToRefreshes(secondsSince(lastTick_, now), window_->refreshSeconds())
+                      : headlessFrameDelta;
         lastTick_ = now;
         engine_->frame(static_cast<float>(seconds));
+        if (frame_ == 0) {
+            firstFrame_ = SDL_GetPerformanceCounter();
+            engine::log::message("First frame " +
+                                 std::to_string(secondsSince(launched_, firstFrame_) * 1000) +
+                                 " ms after launch");
+        }
         window_->pace();
     }
     ++frame_;
@@ -294,6 +302,11 @@ int App::startGame() {
     if (!setUp(false)) return 1;
     while (tick()) {
     }
+    const double seconds = secondsSince(firstFrame_, SDL_GetPerformanceCounter());
+    const auto drawn = render_->framesDrawn();
+    engine::log::message("Frames: " + std::to_string(drawn) + " drawn in " + std::to_string(seconds) +
+                         " s (" + std::to_string(seconds > 0 ? double(drawn) / seconds : 0.0) +
+                         " per second)");
     return stopSignal() ? stoppedExitStatus() : 0;
 }
 

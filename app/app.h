@@ -57,6 +57,8 @@ class App {
     long frame_ = 0;
     bool quit_ = false; // the window was closed
     std::uint64_t lastTick_ = 0;
+    std::uint64_t launched_ = 0;   // performance counter when the app was made
+    std::uint64_t firstFrame_ = 0; // and when the window showed its first frame
 };
 
 } // namespace app

@@ -60,13 +60,11 @@ struct RenderSystem::WorldView {
 };
 
 RenderSystem::RenderSystem(Engine& engine, Window& window, RenderSettings settings)
-    : engine_(engine), window_(window), settings_(settings), painter_(window.renderer()) {
+    : engine_(engine), window_(window), settings_(settings), painter_(window.renderer()),
+      canvasFormat_(frameFormat) {
     SDL_Renderer* r = window.renderer();
-    frame_ = SDL_CreateTexture(r, frameFormat, SDL_TEXTUREACCESS_TARGET, settings.referenceWidth,
-                               settings.referenceHeight);
-    if (!frame_)
+    if (!frameTexture())
         throw std::runtime_error(std::string("the frame buffer could not be made: ") + SDL_GetError());
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     glow_ = radialTexture(
         r, 64, 64, [](float d) { return d >= 1 ? 0.0f : (1 - d * d) * (1 - d * d); }, false);
     SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
@@ -102,9 +100,50 @@ SDL_Texture* RenderSystem::target(SDL_Texture*& texture, int& w, int& h, int nee
         if (texture) SDL_DestroyTexture(texture);
         w = needW;
         h = needH;
-        texture = SDL_CreateTexture(window_.renderer(), frameFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+        texture = SDL_CreateTexture(window_.renderer(), canvasFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
     }
     return texture;
+}
+
+SDL_Texture* RenderSystem::frameTexture() {
+    if (!frame_) {
+        frame_ = SDL_CreateTexture(window_.renderer(), canvasFormat_, SDL_TEXTUREACCESS_TARGET,
+                                   settings_.referenceWidth, settings_.referenceHeight);
+        if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    }
+    return frame_;
+}
+
+void RenderSystem::useCanvasFormat(std::uint32_t format) {
+    if (format == canvasFormat_) return;
+    canvasFormat_ = format;
+    for (SDL_Texture** t : {&frame_, &world_}) {
+        if (*t) SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
+    worldW_ = worldH_ = 0;
+}
+
+std::uint32_t RenderSystem::windowFormat() const {
+    const SDL_Surface* s = SDL_GetWindowSurface(window_.sdlWindow());
+    return s ? s->format->format : frameFormat;
+}
+
+const FullScreenFade* RenderSystem::fadeAppliedLast(bool frameInWindow) const {
+    // One fade to black is left to the end, the same arithmetic as blending black over the frame: a colour
+    // modulation of the copy to the window, or one pass over a window that holds the frame. Headless
+    // frames are read back from the window only when it holds the frame.
+    if (window_.headless() && !frameInWindow) return nullptr;
+    if (debugOverlay()) return nullptr; // the overlay is drawn over the fade
+    const FullScreenFade* only = nullptr;
+    for (const FullScreenFade* f : Roster<FullScreenFade>::of(engine_)) {
+        if (f->coverage() <= 0) continue;
+        if (only) return nullptr;
+        only = f;
+    }
+    if (!only || toByte(only->color.r) != 0 || toByte(only->color.g) != 0 || toByte(only->color.b) != 0)
+        return nullptr;
+    return only;
 }
 
 void RenderSystem::draw() {
@@ -119,6 +158,12 @@ void RenderSystem::draw() {
     int ww = 0, wh = 0;
     window_.drawableSize(ww, wh);
     letterbox_ = Letterbox::fit(ww, wh, settings_.referenceWidth, settings_.referenceHeight);
+    // The software renderer draws straight into a window of the frame's size, in the window's own pixel
+    // format, so no full-screen copy or clear is needed; GPUs and letterboxed windows get the frame copied.
+    frameInWindow_ = painter_.software() && ww == settings_.referenceWidth && wh == settings_.referenceHeight;
+    useCanvasFormat(frameInWindow_ ? windowFormat() : frameFormat);
+    const FullScreenFade* fadeLast = fadeAppliedLast(frameInWindow_);
+    canvas_ = frameInWindow_ ? nullptr : frameTexture();
 
     Camera* camera = Camera::main(engine_);
     if (camera) {
@@ -130,21 +175,21 @@ void RenderSystem::draw() {
             p->drawWorldUi(painter_, *camera);
         drawScreenEffects();
     } else {
-        SDL_SetRenderTarget(r, frame_);
+        SDL_SetRenderTarget(r, canvas_);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
     for (RenderPass* p : passes_)
         p->drawScreenUi(painter_, settings_.referenceWidth, settings_.referenceHeight);
-    drawFade();
+    drawFades(fadeLast);
     drawDebugLines(camera);
-    present();
+    present(fadeLast);
     painter_.endFrame();
 }
 
 void RenderSystem::copyWorldToFrame(const Camera& camera, const WorldView& view) {
     SDL_Renderer* r = window_.renderer();
-    SDL_SetRenderTarget(r, frame_);
+    SDL_SetRenderTarget(r, canvas_);
     // The buffer's edges lie just outside the view; placing it by the exact view keeps sub-pixel camera
     // motion.
     const float scale = camera.pixelsPerUnit() / view.ppu;
@@ -252,14 +297,20 @@ void RenderSystem::drawLights(const WorldView& view) {
     if (globals.empty() && points.empty()) return;
     SDL_Renderer* r = window_.renderer();
     stats_.lightMap = true;
-    target(lightMap_, lightW_, lightH_, view.width, view.height);
-    SDL_SetRenderTarget(r, lightMap_);
     Color ambient{0, 0, 0, 1};
     for (const GlobalLight2D* g : globals) {
         ambient.r += g->color.r * g->intensity;
         ambient.g += g->color.g * g->intensity;
         ambient.b += g->color.b * g->intensity;
     }
+    // Full daylight: point lights only add to a map that is already white, and multiplying by white
+    // changes no pixel.
+    if (toByte(ambient.r) == 255 && toByte(ambient.g) == 255 && toByte(ambient.b) == 255) {
+        stats_.lights = int(points.size());
+        return;
+    }
+    target(lightMap_, lightW_, lightH_, view.width, view.height);
+    SDL_SetRenderTarget(r, lightMap_);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, toByte(ambient.r), toByte(ambient.g), toByte(ambient.b), 255);
     SDL_RenderClear(r);
@@ -295,8 +346,9 @@ void RenderSystem::drawScreenEffects() {
     }
 }
 
-void RenderSystem::drawFade() {
+void RenderSystem::drawFades(const FullScreenFade* appliedLast) {
     for (const FullScreenFade* f : Roster<FullScreenFade>::of(engine_)) {
+        if (f == appliedLast) continue;
         Color c = f->color;
         c.a = f->coverage();
         painter_.fill({0, 0, float(settings_.referenceWidth), float(settings_.referenceHeight)}, c);
@@ -320,15 +372,45 @@ void RenderSystem::drawDebugLines(const Camera* camera) {
     debug->clear();
 }
 
-void RenderSystem::present() {
+void RenderSystem::present(const FullScreenFade* fade) {
     SDL_Renderer* r = window_.renderer();
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    const IntRect v = letterbox_.viewport;
-    SDL_Rect dst{v.x, v.y, v.w, v.h};
-    SDL_RenderCopy(r, frame_, nullptr, &dst);
+    const std::uint8_t keep = fade ? std::uint8_t(255 - toByte(fade->coverage())) : 255;
+    if (canvas_) {
+        const IntRect v = letterbox_.viewport;
+        int ww = 0, wh = 0;
+        window_.drawableSize(ww, wh);
+        if (v.x > 0 || v.y > 0 || v.w < ww || v.h < wh) { // the bars beside the frame
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+        }
+        SDL_SetTextureColorMod(canvas_, keep, keep, keep);
+        SDL_Rect dst{v.x, v.y, v.w, v.h};
+        SDL_RenderCopy(r, canvas_, nullptr, &dst);
+        SDL_SetTextureColorMod(canvas_, 255, 255, 255);
+    } else if (keep < 255) {
+        SDL_RenderFlush(r);
+        darkenWindow(keep);
+    }
     SDL_RenderPresent(r);
+}
+
+void RenderSystem::darkenWindow(std::uint8_t keep) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_.sdlWindow());
+    if (!s || SDL_LockSurface(s) != 0) return;
+    // Every byte times keep / 255, rounded down as SDL's blending rounds, in a loop the compiler
+    // vectorises: x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
+    // Sixteen-bit lanes: 255 * 255 + 1 + 254 still fits.
+    const std::uint16_t k = keep;
+    for (int y = 0; y < s->h; ++y) {
+        std::uint8_t* row = static_cast<std::uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch;
+        const int bytes = s->w * s->format->BytesPerPixel;
+        for (int i = 0; i < bytes; ++i) {
+            const std::uint16_t x = std::uint16_t(row[i] * k);
+            row[i] = std::uint8_t(std::uint16_t(x + 1 + (x >> 8)) >> 8);
+        }
+    }
+    SDL_UnlockSurface(s);
 }
 
 void RenderSystem::setDebugOverlay(bool on) {
@@ -348,7 +430,7 @@ std::vector<std::uint32_t> RenderSystem::readFrame() const {
     std::vector<std::uint32_t> pixels(std::size_t(settings_.referenceWidth) *
                                       std::size_t(settings_.referenceHeight));
     SDL_Texture* previous = SDL_GetRenderTarget(r);
-    if (SDL_SetRenderTarget(r, frame_) != 0 ||
+    if (SDL_SetRenderTarget(r, finishedFrame()) != 0 ||
         SDL_RenderReadPixels(r, nullptr, frameFormat, pixels.data(), settings_.referenceWidth * 4) != 0)
         pixels.clear();
     SDL_SetRenderTarget(r, previous);
@@ -365,7 +447,7 @@ bool RenderSystem::saveScreenshot(const std::string& path) const {
                                                     24, SDL_PIXELFORMAT_RGB24);
     bool ok = s != nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(r);
-    ok = ok && SDL_SetRenderTarget(r, frame_) == 0 &&
+    ok = ok && SDL_SetRenderTarget(r, finishedFrame()) == 0 &&
          SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
     SDL_SetRenderTarget(r, previous);
     ok = ok && IMG_SavePNG(s, path.c_str()) == 0;

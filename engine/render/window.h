@@ -60,6 +60,10 @@ class Window {
     void pace();
 
   private:
+    // A GPU renderer where there is a real GPU; otherwise the software renderer, drawing into the
+    // window's own pixels. Says which, once, in the verbose log.
+    SDL_Renderer* chooseRenderer();
+
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
