@@ -18,6 +18,9 @@
 
 #include <SDL.h>
 #include <cstdio>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <filesystem>
 #include <fstream>
 
@@ -198,7 +201,9 @@ bool App::tick() {
             lastTick_ ? double(now - lastTick_) / double(SDL_GetPerformanceFrequency()) : headlessFrameDelta;
         lastTick_ = now;
         engine_->frame(static_cast<float>(seconds));
-        window_->pace();
+#ifndef __EMSCRIPTEN__
+        window_->pace(); // the browser paces its frame callbacks itself
+#endif
     }
     ++frame_;
     return !quit_;
@@ -210,11 +215,36 @@ bool App::screenshotDue() const {
     return false;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+App* browserGame = nullptr; // the game the page's frame callbacks and state queries reach
+}
+
+// The page reads the same summary as --state, as JSON text (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umbral_state() {
+    static std::string text;
+    text = browserGame ? browserGame->stateSummary().dump() : "{}";
+    return text.c_str();
+}
+#endif
+
 int App::startGame() {
     if (!setUp(false)) return 1;
+#ifdef __EMSCRIPTEN__
+    // The browser calls one frame per display refresh. The call does not return: it leaves main()
+    // without running destructors, so this game (on the heap) lives on between frames.
+    browserGame = this;
+    emscripten_set_main_loop_arg(
+        [](void* game) {
+            if (!static_cast<App*>(game)->tick()) emscripten_cancel_main_loop();
+        },
+        this, 0, true);
+    return 0;
+#else
     while (tick()) {
     }
     return 0;
+#endif
 }
 
 int App::runHeadless() {
@@ -234,14 +264,18 @@ void App::takeScreenshots() const {
         if (shot.frame == frame_ - 1) render_->saveScreenshot(shot.file);
 }
 
-bool App::writeState() const {
+engine::Json App::stateSummary() const {
     engine::Json state = engine::Json::object();
     state["scene"] = engine_->activeSceneName();
     state["frame"] = frame_;
     state["time"] = engine_->time().time;
     engine::runStateWriters().raise(state);
+    return state;
+}
+
+bool App::writeState() const {
     std::ofstream out(options_.stateFile);
-    out << state.dump(2) << "\n";
+    out << stateSummary().dump(2) << "\n";
     if (!out) {
         engine::log::error("umbral: the state file '" + options_.stateFile + "' cannot be written");
         return false;

@@ -26,6 +26,8 @@ class App {
     int run();
     // One frame of play; false once the game should quit. Never blocks, so a browser can drive it.
     bool tick();
+    // What --state writes: scene, frame, time and what every system adds.
+    engine::Json stateSummary() const;
 
   private:
     int validate();

@@ -1,0 +1,53 @@
+# The browser build (the `web` preset, emscripten): the same game, two programs.
+#   site/index.{html,js,wasm,data}  the page a phone opens; content and the font packed into index.data
+#   umbral_node.js                  the same code under node, reading the real file system, so that a
+#                                   headless run can be compared with the desktop one
+# The libraries come from tools/web-deps; `tools/dev web` builds and serves the site.
+
+# Stand-ins for the C++20 pieces the browser toolchain's C++ library (libc++ 13) lacks.
+include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web-compat)
+# Clang-only warnings about exactly those stand-ins and about typeid(*ptr), which is meant.
+# (umbral_settings puts them after -Wall).
+set(UMBRAL_WEB_WARNING_FLAGS -Wno-deprecated-experimental-coroutine -Wno-potentially-evaluated-expression)
+
+# Nothing here catches an exception by accident: content errors are reported through them.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+set(UMBRAL_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+
+# Flags both programs share. SDL's audio resume and dynCall helpers must be kept by name; the list
+# goes through a response file because its quotes and brackets do not survive CMake and the shell.
+file(WRITE ${CMAKE_BINARY_DIR}/sdl-library-funcs.rsp
+     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n")
+set(UMBRAL_WEB_COMMON_LINK
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    "@${CMAKE_BINARY_DIR}/sdl-library-funcs.rsp")
+
+function(umbral_browser_program target)
+  file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
+  set(shell ${PROJECT_SOURCE_DIR}/web/shell.html)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
+                        LINK_DEPENDS "${shell};${content_files}")
+  target_link_options(${target} PRIVATE ${UMBRAL_WEB_COMMON_LINK}
+    -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMINIFY_HTML=0
+    -lidbfs.js -sFORCE_FILESYSTEM=1
+    "-sEXPORTED_FUNCTIONS=['_main','_umbral_state']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','addRunDependency','removeRunDependency']"
+    "SHELL:--shell-file ${shell}"
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
+    "SHELL:--exclude-file '*.md'" "SHELL:--exclude-file '*/replays/*'"
+    "SHELL:--preload-file ${UMBRAL_WEB_FONT}@${UMBRAL_WEB_FONT}")
+  # The page's own script next to it.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/umbral-shell.js
+            ${CMAKE_BINARY_DIR}/site/umbral-shell.js)
+endfunction()
+
+function(umbral_node_program target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  # NODERAWFS: content, input scripts and state files are the real files the desktop run uses.
+  target_link_options(${target} PRIVATE ${UMBRAL_WEB_COMMON_LINK}
+    -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
+endfunction()
