@@ -209,6 +209,16 @@ bool App::tick() {
     return !quit_;
 }
 
+void App::runFixedFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        render_->setDrawing(i == count - 1); // only the last one is seen
+        engine_->frame(headlessFrameDelta);
+        ++frame_;
+    }
+    render_->setDrawing(true);
+    lastTick_ = 0; // real-time frames, if they come back, start from a fresh delta
+}
+
 bool App::screenshotDue() const {
     for (const auto& shot : options_.screenshots)
         if (shot.frame == frame_) return true;
@@ -225,6 +235,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umbral_state() {
     static std::string text;
     text = browserGame ? browserGame->stateSummary().dump() : "{}";
     return text.c_str();
+}
+
+// For browser tests: stops the display-driven frames and runs `frames` fixed ones now.
+extern "C" EMSCRIPTEN_KEEPALIVE void umbral_step(int frames) {
+    if (!browserGame) return;
+    emscripten_pause_main_loop();
+    browserGame->runFixedFrames(frames);
 }
 #endif
 

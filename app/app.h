@@ -28,6 +28,9 @@ class App {
     bool tick();
     // What --state writes: scene, frame, time and what every system adds.
     engine::Json stateSummary() const;
+    // Frames at the headless fixed delta, drawn, one after the other: a browser test plays by
+    // touch frame by frame with them, the same run every time.
+    void runFixedFrames(int count);
 
   private:
     int validate();

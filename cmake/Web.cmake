@@ -29,11 +29,11 @@ function(umbral_browser_program target)
   set(shell ${PROJECT_SOURCE_DIR}/web/shell.html)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
-                        LINK_DEPENDS "${shell};${content_files}")
+                        LINK_DEPENDS "${shell};${PROJECT_SOURCE_DIR}/web/umbral-shell.js;${content_files}")
   target_link_options(${target} PRIVATE ${UMBRAL_WEB_COMMON_LINK}
     -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMINIFY_HTML=0
     -lidbfs.js -sFORCE_FILESYSTEM=1
-    "-sEXPORTED_FUNCTIONS=['_main','_umbral_state']"
+    "-sEXPORTED_FUNCTIONS=['_main','_umbral_state','_umbral_step']"
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','addRunDependency','removeRunDependency']"
     "SHELL:--shell-file ${shell}"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"

@@ -45,7 +45,6 @@ const saves = {
         saves.again = false;
         saves.persist();
       }
-      window.dispatchEvent(new Event('umbral-saved'));
     });
   },
   mount() {
@@ -111,6 +110,10 @@ window.umbralState = () => {
   const state = JSON.parse(Module.ccall('umbral_state', 'string', [], []));
   return Object.keys(state).length ? state : null;
 };
+// For tests: leaves display-driven play and runs `frames` frames of 1/60 s at once.
+window.umbralStep = (frames) => Module.ccall('umbral_step', null, ['number'], [frames]);
+// True while a save is still on its way into IndexedDB.
+window.umbralSavesPending = () => saves.busy || saves.again;
 window.addEventListener('error', (e) => {
   if (e.message && !problem) showError(`The game stopped: ${e.message}`);
 });
