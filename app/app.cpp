@@ -120,7 +120,13 @@ int App::dumpSave() {
     if (folder.empty()) return 1;
     if (!options_.saveDir.empty() && !std::filesystem::is_directory(folder))
         return usageError("umbral: the save folder '" + options_.saveDir + "' does not exist");
-    engine::Prefs prefs(folder);
+    // Standard output holds the entries only, so the store's own report lines go to standard error.
+    engine::log::setEcho(false);
+    engine::LogCapture report;
+    const engine::Prefs prefs(folder, engine::Prefs::Access::ReadOnly);
+    engine::log::setEcho(true);
+    for (const auto& line : report.lines())
+        std::fprintf(stderr, "%s\n", line.text.c_str());
     for (const auto& [key, value] : prefs.entries())
         std::printf("%s\n", engine::describePref(key, value).c_str());
     return 0;
@@ -162,6 +168,7 @@ bool App::setUp(bool headless) {
     rs.referenceHeight = settings.referenceHeight;
     render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
     auto& ui = engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
+    if (!settings.font.empty()) ui.fonts().defaultPath = settings.font;
     input.pointer.add([&ui](const engine::PointerEvent& p) { ui.handlePointer(p); });
     render_->setDebugOverlay(options_.debugOverlay);
     engine_->setPhysicsDelta(settings.physicsStep);

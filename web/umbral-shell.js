@@ -94,6 +94,7 @@ var Module = {
     document.getElementById('canvas').focus();
   }],
   umbralPersist: () => saves.persist(),
+  printErr: (text) => console.error(text), // the game's error lines are errors on the console too
   setStatus(text) {
     const m = text.match(/\((\d+(?:\.\d+)?)\/(\d+)\)/);
     if (m) setProgress(Number(m[1]), Number(m[2]), 'Loading the game…');

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_files.h"
 
 #include "engine/audio/json_fields.h"
+#include "engine/content/json_text.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -208,6 +209,23 @@ std::optional<Song> readSong(const nlohmann::json& j, std::string_view file,
     }
     if (errors.size() != before) return std::nullopt;
     return song;
+}
+
+std::optional<SoundDefinition> readSoundFile(std::string_view text, bool music, std::string_view file,
+                                             std::vector<std::string>& errors) {
+    JsonProblem problem;
+    auto j = parseJsonText(text, problem);
+    if (!j) {
+        errors.push_back(std::string(file) + (problem.tooDeep ? ": " + problem.path + ": " + problem.what
+                                                              : std::string(": not valid JSON")));
+        return std::nullopt;
+    }
+    if (music) {
+        if (auto song = readSong(*j, file, errors)) return *song;
+    } else if (auto effect = readEffect(*j, file, errors)) {
+        return *effect;
+    }
+    return std::nullopt;
 }
 
 } // namespace engine

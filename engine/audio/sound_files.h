@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -16,5 +17,10 @@ std::optional<SoundEffect> readEffect(const nlohmann::json& j, std::string_view 
                                       std::vector<std::string>& errors);
 std::optional<Song> readSong(const nlohmann::json& j, std::string_view file,
                              std::vector<std::string>& errors);
+
+// A whole definition file's text: a song when `music`, else an effect.
+using SoundDefinition = std::variant<SoundEffect, Song>;
+std::optional<SoundDefinition> readSoundFile(std::string_view text, bool music, std::string_view file,
+                                             std::vector<std::string>& errors);
 
 } // namespace engine

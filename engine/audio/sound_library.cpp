@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace engine {
 
@@ -25,16 +25,13 @@ int SoundLibrary::loadFolder(const std::filesystem::path& folder) {
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
             std::vector<std::string> errors;
-            std::ifstream in(file);
-            nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
             const std::string name = std::string(kind) + "/" + file.stem().string();
-            if (j.is_discarded()) {
-                errors.push_back(file.string() + ": not valid JSON");
-            } else if (std::string_view(kind) == "sfx") {
-                if (auto effect = readEffect(j, file.string(), errors)) add(name, std::move(*effect));
-            } else if (auto song = readSong(j, file.string(), errors)) {
-                add(name, std::move(*song));
-            }
+            if (auto definition =
+                    readSoundFile(text.str(), std::string_view(kind) == "music", file.string(), errors))
+                std::visit([&](auto& d) { add(name, std::move(d)); }, *definition);
             for (const std::string& e : errors)
                 log::error(e);
             count += errors.empty() ? 1 : 0;

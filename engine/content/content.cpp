@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 
 #include "engine/content/json_template.h"
+#include "engine/content/json_text.h"
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 
@@ -24,27 +25,35 @@ bool Content::safeName(const std::string& name) {
     return true;
 }
 
-std::optional<Json> Content::readJson(const std::filesystem::path& relative, std::string& whyNot) const {
+std::optional<Json> Content::readJson(const std::filesystem::path& relative, LoadError& why) const {
+    why = {relative.generic_string(), "", ""};
     std::ifstream in(root_ / relative, std::ios::binary);
-    if (!in) {
-        whyNot = "cannot be read";
+    std::stringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        why.what = "cannot be read";
         return std::nullopt;
     }
-    try {
-        return Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        whyNot = std::string("is not valid JSON: ") + e.what();
-        return std::nullopt;
+    JsonProblem problem;
+    auto j = parseJsonText(text.str(), problem);
+    if (!j) {
+        why.path = problem.path;
+        why.what = problem.tooDeep ? problem.what : "is not valid JSON: " + problem.what;
     }
+    return j;
+}
+
+LoadError Content::asFileProblem(LoadError why) {
+    if (why.path.empty()) why.what = "the file " + why.what;
+    return why;
 }
 
 bool Content::loadSettings() {
     settingsErrors_.clear();
-    std::string why;
+    LoadError why;
     auto j = readJson("project.json", why);
     LoadContext ctx(registry_, "project.json", this);
     if (!j)
-        ctx.error("the file " + why);
+        ctx.add(asFileProblem(why));
     else
         settings_ = parseProjectSettings(*j, ctx);
     settingsErrors_ = ctx.errors();
@@ -59,10 +68,10 @@ std::unique_ptr<Template> Content::scene(const std::string& name) {
         log::error("Scene '" + name + "' has a name that cannot be a file name");
         return nullptr;
     }
-    std::string why;
+    LoadError why;
     auto j = readJson(file, why);
     if (!j) {
-        log::error(file + ": the file " + why);
+        log::error(asFileProblem(why).text());
         return nullptr;
     }
     if (!j->is_object() || !j->contains("objects") || !(*j)["objects"].is_array()) {
@@ -80,10 +89,13 @@ std::shared_ptr<const JsonTemplate> Content::templateNamed(const std::string& na
         return nullptr;
     }
     const std::string file = "templates/" + name + ".json";
-    std::string why;
+    LoadError why;
     auto j = readJson(file, why);
     if (!j) {
-        ctx.error("the template '" + name + "' (" + file + ") " + why);
+        if (why.path.empty())
+            ctx.error("the template '" + name + "' (" + file + ") " + why.what);
+        else
+            ctx.add(why);
         return nullptr;
     }
     if (!j->is_object() || !j->contains("object") || !(*j)["object"].is_object()) {
@@ -111,10 +123,13 @@ std::shared_ptr<const void> Content::record(const std::string& name, std::type_i
         return nullptr;
     }
     const std::string file = "records/" + name + ".json";
-    std::string why;
+    LoadError why;
     auto j = readJson(file, why);
     if (!j) {
-        ctx.error("the record '" + name + "' (" + file + ") " + why);
+        if (why.path.empty())
+            ctx.error("the record '" + name + "' (" + file + ") " + why.what);
+        else
+            ctx.add(why);
         return nullptr;
     }
     if (!j->is_object() || !j->contains("type") || (*j)["type"] != info->name) {

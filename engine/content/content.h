@@ -43,8 +43,11 @@ class Content {
     // A record of the given type (cached), or null with the problem reported to ctx.
     std::shared_ptr<const void> record(const std::string& name, std::type_index type, LoadContext& ctx);
 
-    // Reads a JSON file under the content root; nullopt with a reason on failure.
-    std::optional<Json> readJson(const std::filesystem::path& relative, std::string& whyNot) const;
+    // Reads a JSON file under the content root; nullopt with the reason on failure: `why.what` is
+    // "cannot be read" or "is not valid JSON: ..." with no path, or "too deeply nested" at a path.
+    std::optional<Json> readJson(const std::filesystem::path& relative, LoadError& why) const;
+    // The reason as a problem of the file itself ("the file cannot be read").
+    static LoadError asFileProblem(LoadError why);
     static bool safeName(const std::string& name);
 
     // Shared helpers that field readers need (the art library for sprites, ...), one per type.

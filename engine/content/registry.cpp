@@ -1,6 +1,7 @@
 #include "engine/content/registry.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -55,6 +56,13 @@ std::string EnumInfo::listNames() const {
     for (const auto& [n, v] : values)
         out += (out.empty() ? "" : ", ") + n;
     return name + " (" + out + ")";
+}
+
+void TypeRegistry::refuseDuplicate(const std::string& name, std::type_index type) const {
+    if (byName_.contains(name)) throw std::logic_error("the type name '" + name + "' is registered twice");
+    if (auto it = byType_.find(type); it != byType_.end())
+        throw std::logic_error("'" + name + "' names a type already registered as '" + it->second->name +
+                               "'");
 }
 
 const TypeInfo* TypeRegistry::find(const std::string& name) const {

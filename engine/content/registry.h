@@ -5,6 +5,8 @@
 //   registry.component<Rotator>("Rotator").field("speed", &Rotator::speed).method("Spin", &Rotator::Spin);
 //   registry.enumeration<Side>("Side", {{"Left", Side::Left}, {"Right", Side::Right}});
 //   registry.record<Room>("Room").field("name", &Room::name);
+//
+// Each name and each type is registered once; a second registration throws std::logic_error.
 #include "engine/content/load_context.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -169,7 +171,10 @@ class TypeRegistry {
     std::vector<std::string> recordNames() const;
 
   private:
+    // A name or a type registered twice would leave one of the two lookups pointing at the other entry
+    // (or at a freed one), so both are refused.
     template <class T> TypeInfo& add(std::string name) {
+        refuseDuplicate(name, typeid(T));
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         info->type = typeid(T);
@@ -178,6 +183,8 @@ class TypeRegistry {
         byName_[std::move(name)] = std::move(info);
         return ref;
     }
+
+    void refuseDuplicate(const std::string& name, std::type_index type) const;
 
     std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
     std::map<std::type_index, TypeInfo*> byType_;

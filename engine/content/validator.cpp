@@ -62,10 +62,11 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
         auto scene = content.scene(nameOf(file, root / "scenes"));
         const std::string rel = "scenes/" + nameOf(file, root / "scenes") + ".json";
         if (!scene) {
-            std::string why;
-            content.readJson(rel, why);
-            report.errors.push_back(
-                {rel, "", why.empty() ? "a scene is an object with a list \"objects\"" : "the file " + why});
+            LoadError why;
+            if (content.readJson(rel, why))
+                report.errors.push_back({rel, "", "a scene is an object with a list \"objects\""});
+            else
+                report.errors.push_back(Content::asFileProblem(why));
             continue;
         }
         dryBuild(static_cast<const JsonTemplate&>(*scene), report.errors);
@@ -84,10 +85,10 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
         const std::string name = nameOf(file, root / "records");
         const std::string rel = "records/" + name + ".json";
         LoadContext ctx(content.registry(), rel, &content);
-        std::string why;
+        LoadError why;
         auto j = content.readJson(rel, why);
         if (!j)
-            ctx.error("the file " + why);
+            ctx.add(Content::asFileProblem(why));
         else if (!j->is_object() || !j->contains("type") || !(*j)["type"].is_string())
             ctx.error("a record needs a \"type\"");
         else if (const TypeInfo* info = content.registry().find((*j)["type"].get<std::string>());

@@ -223,6 +223,10 @@ void Engine::frame(float unscaledDelta) {
         time_.physicsTime += time_.physicsDelta;
         time_.inPhysicsStep = false;
     }
+    time_.physicsRemainder =
+        time_.physicsDelta > 0 ? std::clamp(float(physicsAccumulator_ / time_.physicsDelta), 0.f, 1.f) : 0.f;
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->afterPhysicsSteps();
 
     // 3. First-frame notifications, then the per-frame pass.
     runPendingStarts();

@@ -2,9 +2,11 @@
 
 #include "engine/input/input_state.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -34,6 +36,42 @@ std::vector<std::string_view> tokens(std::string_view line) {
 template <class T> bool number(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// True for the digits of a decimal number (a mantissa and an optional exponent) below 1 in size.
+bool belowOne(std::string_view number) {
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos) return true;
+    // Where the first significant digit sits: 1 for "1.5", 0 for "0.5", -2 for "0.005".
+    long long magnitude =
+        first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
+    if (e != std::string_view::npos) {
+        const std::string_view digits = number.substr(e + 1);
+        const bool negative = digits.starts_with('-');
+        long long exponent = 0;
+        for (char c : digits.substr(digits.starts_with('-') || digits.starts_with('+') ? 1 : 0))
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000'000LL);
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude <= 0;
+}
+
+// A window-normalized coordinate: any finite number from 0 to 1, also one too small for a double
+// (which reads as 0). Not "nan" or "inf", which the number parser otherwise accepts.
+bool unitNumber(std::string_view text, float& out) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (end != text.data() + text.size()) return false;
+    if (ec == std::errc::result_out_of_range && !text.starts_with('-') && belowOne(text))
+        v = 0;
+    else if (ec != std::errc())
+        return false;
+    if (!std::isfinite(v) || v < 0 || v > 1) return false;
+    out = static_cast<float>(v);
+    return true;
 }
 
 std::string inQuotes(std::string_view s) {
@@ -105,7 +143,7 @@ class Parser {
         if (!up) {
             for (int axis = 0; axis < 2; ++axis) {
                 float v = 0;
-                if (!number(t[4 + static_cast<std::size_t>(axis)], v) || v < 0 || v > 1)
+                if (!unitNumber(t[4 + static_cast<std::size_t>(axis)], v))
                     return error(std::string(axis == 0 ? "x" : "y") +
                                  " must be a window-normalized number from 0 to 1, found " +
                                  inQuotes(t[4 + static_cast<std::size_t>(axis)]));

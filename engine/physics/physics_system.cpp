@@ -52,6 +52,10 @@ void PhysicsSystem::physicsStep(float stepSeconds) {
     deliver(events_);
 }
 
+void PhysicsSystem::afterPhysicsSteps() {
+    world_->placeDrawnPoses(engine_.time().physicsRemainder);
+}
+
 void PhysicsSystem::deliver(std::vector<ContactEvent>& events) {
     // Handlers may cast rays but never step; the list is set aside so its memory is reused.
     std::vector<ContactEvent> due;

@@ -10,6 +10,7 @@
 // poses are written back to the transforms, and then the contact and trigger begin/stay/end
 // notifications found in the step are delivered (see contact_events.h for who hears them).
 // A stay is delivered every step while a pair touches, from the step after its begin.
+// After the frame's steps, interpolating bodies are given the pose they are drawn at.
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
 #include "engine/core/system.h"
@@ -48,6 +49,7 @@ class PhysicsSystem : public EngineSystem {
                                       std::uint32_t layerMask = allLayers);
 
     void physicsStep(float stepSeconds) override;
+    void afterPhysicsSteps() override;
     // Pushes the outlines of colliders and triggers and the rays cast since the last frame to the
     // DebugDraw system, when there is one and it is on.
     void draw() override;

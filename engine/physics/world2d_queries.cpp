@@ -58,8 +58,10 @@ Vec2 World2D::fixtureCentre(const Collider2D& c) {
 }
 
 void World2D::finishStep(std::vector<TouchingPair>& touching) {
-    for (Rigidbody2D* rb : bodies_)
+    for (Rigidbody2D* rb : bodies_) {
         if (rb->body_->GetType() != b2_staticBody && rb->body_->IsAwake()) rb->writePose();
+        rb->recordStepPose();
+    }
 
     for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;

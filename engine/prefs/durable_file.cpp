@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -56,9 +57,19 @@ void persist() {
 } // namespace
 
 std::optional<std::string> read(const std::filesystem::path& file, std::string& error) {
-    Fd in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking so that a FIFO in the file's place cannot hold the open up; it is refused below.
+    Fd in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.fd < 0) {
         error = errno == ENOENT ? std::string() : failure("cannot open", file);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(in.fd, &info) != 0) {
+        error = failure("cannot inspect", file);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = file.string() + " is not a regular file";
         return std::nullopt;
     }
     std::string out;

@@ -1,5 +1,6 @@
 #include "engine/render/art_file.h"
 
+#include "engine/content/json_text.h"
 #include "engine/core/log.h"
 
 #include <fstream>
@@ -120,13 +121,15 @@ ArtSheet build(const json& doc, const std::string& source) {
 } // namespace
 
 std::optional<ArtSheet> parseArt(const std::string& text, const std::string& source) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        log::error(source + ": (file): not valid JSON");
+    JsonProblem problem;
+    const auto doc = parseJsonText(text, problem);
+    if (!doc) {
+        log::error(source + ": " +
+                   (problem.tooDeep ? problem.path + ": " + problem.what : "(file): not valid JSON"));
         return std::nullopt;
     }
     try {
-        return build(doc, source);
+        return build(*doc, source);
     } catch (const ArtError& e) {
         log::error(source + ": " + e.field + ": " + e.what);
     } catch (const json::exception& e) {

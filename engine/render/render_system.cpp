@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/full_screen.h"
 #include "engine/render/lights.h"
@@ -45,6 +46,7 @@ struct Drawable {
     std::size_t seq;
     SpriteRenderer* sprite;
     ParticleSystem* particles;
+    Backdrop* backdrop;
 };
 
 } // namespace
@@ -176,11 +178,14 @@ void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {
     for (SpriteRenderer* s : Roster<SpriteRenderer>::of(engine_))
         if (s->visible && s->sprite)
             items.push_back(
-                {s->sortingLayer, s->sortingOrder, s->transform().position().z, seq++, s, nullptr});
+                {s->sortingLayer, s->sortingOrder, s->transform().position().z, seq++, s, nullptr, nullptr});
     for (ParticleSystem* p : Roster<ParticleSystem>::of(engine_))
         if (p->renderMode != ParticleRenderMode::None && !p->particles().empty())
             items.push_back(
-                {p->sortingLayer, p->sortingOrder, p->transform().position().z, seq++, nullptr, p});
+                {p->sortingLayer, p->sortingOrder, p->transform().position().z, seq++, nullptr, p, nullptr});
+    for (Backdrop* b : Roster<Backdrop>::of(engine_))
+        items.push_back(
+            {b->sortingLayer, b->sortingOrder, b->transform().position().z, seq++, nullptr, nullptr, b});
     std::stable_sort(items.begin(), items.end(), [](const Drawable& a, const Drawable& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -203,7 +208,7 @@ void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {
             // The pivot stays put when mirrored.
             const float px = flipX ? 1 - s->sprite.pivot.x : s->sprite.pivot.x;
             const float py = flipY ? 1 - s->sprite.pivot.y : s->sprite.pivot.y;
-            const Vec2 at = view.toBuffer(Vec2(t.position()));
+            const Vec2 at = view.toBuffer(Vec2(t.drawnPosition()));
             const FRect dst{at.x - px * size.x, at.y - (1 - py) * size.y, size.x, size.y};
             const float angle = -t.rotation();
             if (angle == 0 && !visible(dst)) continue;
@@ -222,6 +227,19 @@ void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {
                 else
                     painter_.fill(dst, c);
                 ++stats_.particles;
+            }
+        } else if (Backdrop* b = item.backdrop) {
+            const Vec2 eye(camera.transform().position());
+            for (const Backdrop::Piece& piece : b->layout(camera.viewMin(), camera.viewMax(), eye)) {
+                const Vec2 a = view.toBuffer({piece.area.min.x, piece.area.max.y});
+                const Vec2 size = (piece.area.max - piece.area.min) * view.ppu;
+                const FRect dst{a.x, a.y, size.x, size.y};
+                if (piece.region.w > 0)
+                    painter_.draw(b->sprite.texture, piece.region, dst, b->color);
+                else
+                    painter_.fill(dst, {piece.fill.r * b->color.r, piece.fill.g * b->color.g,
+                                        piece.fill.b * b->color.b, piece.fill.a * b->color.a});
+                ++stats_.sprites;
             }
         }
     }
@@ -247,7 +265,7 @@ void RenderSystem::drawLights(const WorldView& view) {
     SDL_RenderClear(r);
     for (const PointLight2D* p : points) {
         const float radius = p->radius * view.ppu;
-        const Vec2 at = view.toBuffer(Vec2(p->transform().position()));
+        const Vec2 at = view.toBuffer(Vec2(p->transform().drawnPosition()));
         SDL_Rect dst{int(std::lround(at.x - radius)), int(std::lround(at.y - radius)),
                      int(std::lround(radius * 2)), int(std::lround(radius * 2))};
         SDL_SetTextureColorMod(glow_, toByte(p->color.r * p->intensity), toByte(p->color.g * p->intensity),

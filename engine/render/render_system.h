@@ -6,7 +6,9 @@
 //   3. the buffer scaled up to the reference resolution;
 //   4. world-space UI; 5. the camera's screen effects; 6. screen-space UI; 7. the full-screen fade;
 //   8. the debug overlay (engine::DebugDraw's lines, cleared after each frame);
-// then the frame is letterboxed into the window. Nothing is drawn while the window is minimized.
+// then the frame is letterboxed into the window. Sprites, lights and world-space UI are drawn at their
+// objects' drawn positions (Transform::drawnPosition), so interpolating bodies move on every frame. Nothing
+// is drawn while the window is minimized.
 //
 // Drawing the world at its art's own resolution keeps pixel art crisp and lets the software renderer
 // copy sprites unscaled, which is what makes thousands of sprites affordable headless.

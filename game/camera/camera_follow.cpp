@@ -85,12 +85,13 @@ void CameraFollow::onLateUpdate() {
     maxSafePos = GetSafeCornerPos(Corner::Max);
     const engine::GameObject* t = target.get();
     if (!t) return;
-    const Vec3 targetPos = t->transform().position();
-    followTarget(targetPos);
+    // The view follows where the target is drawn, which moves on every frame; the borders are game
+    // logic and see where it really is.
+    followTarget(t->transform().drawnPosition());
     const auto area = cameraArea();
     if (area) keepViewInArea(*area);
     PlaceCamWalls();
-    if (area) ReportBorders(targetPos, *area);
+    if (area) ReportBorders(t->transform().position(), *area);
     drawZones();
 }
 
@@ -220,7 +221,7 @@ Vec3 CameraFollow::GetTargetBoxCornerPos(Corner _corner) const {
     const engine::GameObject* t = target.get();
     if (!t) return Vec3(0, 0, 0);
     const float s = _corner == Corner::Min ? -1.f : 1.f;
-    return t->transform().position() + Vec3(s * targetSize + targetOffset, 0);
+    return t->transform().drawnPosition() + Vec3(s * targetSize + targetOffset, 0);
 }
 
 Vec3 CameraFollow::CamCornerToWorld(Corner _camCorner) const {

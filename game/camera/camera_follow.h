@@ -8,15 +8,17 @@
 // Two boxes drive the follow: the target box (targetSize on each side of the target's position plus
 // targetOffset) and the safe zone (maxOffset on each side of the camera's position plus safeZoneOffset).
 // The camera stays still while the box lies inside the zone and moves just enough to bring it back.
+// It follows where the target is drawn (an interpolated body moves on every frame, between physics
+// steps); the border reports use where the target really is.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/flow/flow_enums.h"
-#include "game/flow/room.h"
 #include "game/foundation/flags.h"
 #include "game/foundation/sides.h"
+#include "game/levels/flow_enums.h"
+#include "game/levels/room.h"
 
 #include <functional>
 #include <map>

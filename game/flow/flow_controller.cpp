@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_follow.h"
+#include "game/dialogue/dialogue_controller.h"
+#include "game/enemies/enemy.h"
 #include "game/flow/cambio_dia.h"
 #include "game/flow/checkpoint.h"
 #include "game/flow/screen_fade.h"
@@ -206,8 +208,13 @@ void FlowController::SetRoomRules(Room& _room) {
             engine::log::message("Este room de defensa no tiene WaveData, omitiendo combate");
         break;
     case RoomType::Cutscene:
-        // Playing the conversation is the dialogue controller's, which arrives with the speech
-        // bubbles; until then a cutscene room changes nothing.
+        if (DialogueController* talk = DialogueController::Instance.get()) {
+            talk->StartDialogue(_room.cutsceneDialogues);
+            startRoutine(WaitForConversationToEnd());
+        } else {
+            engine::log::error(gameObject().name +
+                               ": a cutscene room needs a DialogueController in the scene");
+        }
         break;
     }
     PlayRoomMusic(_room.musicId);
@@ -216,6 +223,14 @@ void FlowController::SetRoomRules(Room& _room) {
         light->SetLightActive(_room.timeOfDay == TimeOfDay::Night && _room.turnOnLight);
     _room.additionalEvent.invoke();
     OnSetRoomRules.raise(_room.roomType);
+}
+
+engine::Routine FlowController::WaitForConversationToEnd() {
+    co_await engine::waitWhile([] {
+        const DialogueController* talk = DialogueController::Instance.get();
+        return talk && talk->conversationInProgress;
+    });
+    ManageReachedBorder(Side::Right);
 }
 
 void FlowController::PlayRoomMusic(MusicId musicId) {
@@ -235,8 +250,18 @@ void FlowController::FadeAndDo(std::function<void()> _middleAction, std::functio
 
 void FlowController::WaitAndRespawn() {
     if (respawning) return;
-    // Resetting the room's enemies to their posts joins this once enemies exist.
-    FadeAndDo([this] { RespawnPlayer(); });
+    FadeAndDo([this] {
+        RespawnPlayer();
+        RespawnEnemies();
+    });
+}
+
+void FlowController::RespawnEnemies() {
+    const Room* room = GetCurrentRoom();
+    if (!room) return;
+    for (const auto& object : room->containedEnemies)
+        if (object)
+            if (Enemy* enemy = object->getComponent<Enemy>()) enemy->ResetPos();
 }
 
 void FlowController::RespawnPlayer() {

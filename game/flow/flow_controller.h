@@ -8,10 +8,10 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/render/full_screen.h"
-#include "game/flow/level.h"
-#include "game/flow/level_data.h"
 #include "game/flow/level_timer.h"
 #include "game/foundation/sides.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
 
 #include <functional>
 
@@ -79,9 +79,12 @@ class FlowController : public engine::Component {
     void SwitchToRoom(int _roomIndex, bool _debug);
     void SetRoomRules(Room& _room);
     void PlayRoomMusic(MusicId musicId);
+    engine::Routine WaitForConversationToEnd();
     void FadeAndDo(std::function<void()> _middleAction, std::function<void()> _endAction = {});
     void WaitAndRespawn();
     void RespawnPlayer();
+    // Every enemy of the current room back at its post, full of health.
+    void RespawnEnemies();
     static bool IsPlayableScene();
 
     engine::RoutineHandle subscribe_cr;

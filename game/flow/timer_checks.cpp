@@ -1,6 +1,6 @@
 #include "game/flow/timer_checks.h"
 
-#include "game/flow/level_scene.h"
+#include "game/levels/level_scene.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ void checkTypedPasswords(engine::Content& content, engine::ValidationReport& rep
     for (const std::string& sceneName : content.settings().scenes) {
         if (!engine::Content::safeName(sceneName)) continue;
         const std::string file = "scenes/" + sceneName + ".json";
-        std::string why;
+        engine::LoadError why;
         auto scene = content.readJson(file, why);
         if (!scene) continue;
         for (const auto& timer : componentsInScene(*scene, "LevelTimer")) {

@@ -238,6 +238,27 @@ def post():
     return t
 
 
+# The far wall of a pit: the same earth in shadow, darker with depth, so a pit reads as a shaft into the
+# ground and never as a hole in the picture.
+IN_SHADOW = {"earth4": "earth2", "earth3": "earth1", "earth2": "earth1", "earth1": "shadow"}
+
+
+def pit(depth):
+    """Back wall of a pit, `depth` 0 right under the ground line (the turf's shadow on top), 1 a cell
+    deeper, 2 the darkness further down."""
+    t = earth(3 + depth).recolour(IN_SHADOW)
+    for y in range(S):
+        for x in range(S):
+            fade = (depth * S + y) / (3 * S)  # 0 at the ground line, 1 three cells down
+            if dither(x, y, fade):
+                t.set(x, y, "ink" if depth == 2 and dither(x + 5, y, fade) else "shadow")
+    if depth == 0:
+        for x in range(S):
+            for y in range(2 + (x * 7) % 3):  # the overhang's shadow, ragged like the turf above
+                t.set(x, y, "shadow" if y else "ink")
+    return t
+
+
 def frames():
     out = []
 
@@ -258,6 +279,9 @@ def frames():
     add("dirt_bottom", open_sides(d0, {"bottom"}))
     add("dirt_bottom_left", open_sides(d0, {"bottom", "left"}))
     add("dirt_bottom_right", open_sides(d0, {"bottom", "right"}))
+    add("pit_top", pit(0))
+    add("pit", pit(1))
+    add("pit_deep", pit(2))
     s = rock()
     ledge_bare = ledge(False)
     add("stone_top", ledge_bare)

@@ -1,6 +1,7 @@
 #include "tools/designer/tool_support.h"
 
 #include "engine/content/json_template.h"
+#include "engine/content/json_text.h"
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
@@ -21,28 +22,6 @@ int indentOf(const std::string& text) {
     return int((first == std::string::npos ? text.size() : first) - newline - 1);
 }
 
-bool isUnknownEnemy(const engine::Json& component, const engine::TypeRegistry& registry) {
-    if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) return false;
-    const std::string type = component["type"].get<std::string>();
-    return std::count(enemyComponentTypes.begin(), enemyComponentTypes.end(), type) > 0 &&
-           !registry.find(type);
-}
-
-// Enemy components whose types are not registered yet are left out of a built scene: the commands only
-// need their objects.
-void leaveOutUnknownEnemies(engine::Json& objects, const engine::TypeRegistry& registry) {
-    if (!objects.is_array()) return;
-    for (engine::Json& o : objects) {
-        if (!o.is_object()) continue;
-        if (o.contains("components") && o["components"].is_array()) {
-            engine::Json& list = o["components"];
-            for (auto it = list.begin(); it != list.end();)
-                it = isUnknownEnemy(*it, registry) ? list.erase(it) : it + 1;
-        }
-        if (o.contains("children")) leaveOutUnknownEnemies(o["children"], registry);
-    }
-}
-
 } // namespace
 
 std::optional<EditableFile> EditableFile::read(const std::filesystem::path& path) {
@@ -50,13 +29,11 @@ std::optional<EditableFile> EditableFile::read(const std::filesystem::path& path
     if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        const std::string whole = text.str();
-        return EditableFile{path, nlohmann::ordered_json::parse(whole), indentOf(whole),
-                            !whole.empty() && whole.back() == '\n'};
-    } catch (const nlohmann::ordered_json::parse_error&) {
-        return std::nullopt;
-    }
+    const std::string whole = text.str();
+    engine::JsonProblem problem;
+    auto json = engine::parseJsonText<nlohmann::ordered_json>(whole, problem);
+    if (!json) return std::nullopt;
+    return EditableFile{path, std::move(*json), indentOf(whole), !whole.empty() && whole.back() == '\n'};
 }
 
 bool EditableFile::write() const {
@@ -110,9 +87,9 @@ std::optional<std::string> ToolContext::scene() const {
 
 std::optional<engine::Json> ToolContext::sceneFile(const std::string& sceneName) const {
     const std::string file = "scenes/" + sceneName + ".json";
-    std::string why;
+    engine::LoadError why;
     auto j = content.readJson(file, why);
-    if (!j) engine::log::error(file + ": the file " + why);
+    if (!j) engine::log::error(engine::Content::asFileProblem(why).text());
     return j;
 }
 
@@ -137,8 +114,7 @@ std::unique_ptr<engine::Engine> ToolContext::buildScene(const std::string& scene
         art->loadFolder(artFolder.string());
         content.provide(art);
     }
-    engine::Json objects = sceneFile["objects"];
-    leaveOutUnknownEnemies(objects, registry);
+    const engine::Json& objects = sceneFile["objects"];
     const engine::JsonTemplate scene(fileName, std::vector<engine::Json>(objects.begin(), objects.end()),
                                      registry, &content);
     auto built = std::make_unique<engine::Engine>();

@@ -2,21 +2,23 @@
 // phone's landscape screen and touch, and the game's on-screen buttons found by where they sit.
 import { spawn, execFileSync } from 'node:child_process';
 import { chromium } from 'playwright-core';
-import { site } from './paths.mjs';
+import { httpServer, site } from './paths.mjs';
 
 // A phone 360 dp tall held sideways, at twice as many real pixels.
 export const phone = { viewport: { width: 760, height: 360 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-// Serves the built site on a free port of this machine; resolves to { url, stop }.
+// Serves the built site as `tools/dev web` does (compressed files, no caching), on a free port of
+// this machine; resolves to { url, stop }.
 export function serveSite() {
   return new Promise((resolve, reject) => {
-    const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-      '--directory', site], { stdio: ['ignore', 'pipe', 'ignore'] });
+    const server = spawn(httpServer, [site, '-a', '127.0.0.1', '-p', '0', '--gzip', '-c-1', '-d', 'false'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
     let said = '';
     server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`the static server stopped (${code})`)));
     server.stdout.on('data', (chunk) => {
       said += chunk;
-      const m = said.match(/port (\d+)/);
+      const m = said.match(/http:\/\/127\.0\.0\.1:(\d+)/);
       if (m) resolve({ url: `http://127.0.0.1:${m[1]}/`, stop: () => server.kill() });
     });
   });

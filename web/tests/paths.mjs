@@ -7,3 +7,4 @@ export const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..')
 export const nativeUmbral = process.env.UMBRAL_NATIVE || join(repo, 'build', 'debug', 'umbral');
 export const nodeUmbral = join(repo, 'build', 'web', 'umbral_node.js');
 export const site = join(repo, 'build', 'web', 'site');
+export const httpServer = join(repo, 'web', 'node_modules', '.bin', 'http-server');

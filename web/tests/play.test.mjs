@@ -2,9 +2,12 @@
 // plays by touch with two fingers at once, and a best time is still there after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import {
   phone, serveSite, launchChromium, watchConsole, state, waitForFrame, buttons, Fingers, colourSpread,
 } from './browser.mjs';
+import { repo } from './paths.mjs';
 
 let server;
 let browser;
@@ -56,8 +59,20 @@ test('a finger keeps the control it went down on when it slides off', async () =
   await context.close();
 });
 
-// Frame by frame, as the tutorial's replay plays it with keys: one finger holds walk-right all
-// along, another taps jump (3 frames down, 3 up).
+// The tutorial's own replay, its keys turned into fingers on the on-screen buttons and played frame
+// by frame: one finger holds walk-right all along while another taps jump.
+function touchReplay() {
+  const fingerOf = { D: 1, A: 3, Space: 2 };
+  const button = { D: 'walkRight', A: 'walkLeft', Space: 'jump' };
+  return readFileSync(join(repo, 'content', 'replays', 'tutorial.input'), 'utf8').split('\n')
+    .map((line) => line.match(/^(\d+) key (down|up) (\S+)/))
+    .filter(Boolean)
+    .map(([, frame, how, key]) => {
+      assert.ok(key in fingerOf, `the replay uses ${key}, which has no on-screen button here`);
+      return { frame: Number(frame), down: how === 'down', finger: fingerOf[key], button: button[key] };
+    });
+}
+
 test('two fingers play the tutorial to its end; the best time survives a reload', async () => {
   const game = await openGame();
   const { page, fingers, at, seen } = game;
@@ -69,17 +84,27 @@ test('two fingers play the tutorial to its end; the best time survives a reload'
   const start = await state(page);
   let furthestRoom = 0;
   let highest = start.player.position[1];
-  await fingers.press(1, at.walkRight);
-  for (let frame = 0; frame < 2400 && !cleared; frame += 6) {
-    await fingers.press(2, at.jump);
-    await step(page, 3);
-    await fingers.lift(2);
-    await step(page, 3);
+  let bothHeld = false; // walk and jump down at the same time at least once
+  let frame = 0;
+  const watch = async () => {
     const s = await state(page);
     furthestRoom = Math.max(furthestRoom, s.flow.currentRoomIndex);
     highest = Math.max(highest, s.player.position[1]);
+  };
+  for (const e of touchReplay()) {
+    if (e.frame > frame) await step(page, e.frame - frame);
+    frame = e.frame;
+    if (e.down) await fingers.press(e.finger, at[e.button]);
+    else await fingers.lift(e.finger);
+    bothHeld ||= fingers.down.size >= 2;
+    await watch();
   }
-  await fingers.lift(1);
+  for (let more = 0; more < 900 && !cleared; more += 30) {
+    await step(page, 30);
+    await watch();
+  }
+  for (const id of [...fingers.down.keys()]) await fingers.lift(id);
+  assert.ok(bothHeld, 'never two fingers at once');
   assert.ok(highest > start.player.position[1] + 1, 'the player never left the ground');
   assert.ok(furthestRoom >= 1, 'the player never left the first room');
   assert.ok(cleared, `the tutorial was not cleared: ${JSON.stringify(await state(page))}`);
@@ -93,5 +118,39 @@ test('two fingers play the tutorial to its end; the best time survives a reload'
     new TextDecoder('latin1').decode(Module.FS.readFile('/libsdl/umbral/umbral/prefs')));
   assert.ok(kept.includes('tutorial_time[0]'), 'the best time is not in the stored save');
   assert.deepEqual(seen.errors, []);
+  await game.context.close();
+});
+
+test('without WebGL the page says so in words', async () => {
+  const plain = await launchChromium(['--disable-webgl', '--disable-3d-apis']);
+  try {
+    const page = await plain.newPage(phone);
+    await page.goto(server.url);
+    const error = page.locator('#error');
+    await error.waitFor({ state: 'visible', timeout: 10000 });
+    assert.match(await error.innerText(), /WebGL/);
+    assert.equal(await page.evaluate(() => window.umbralState()), null);
+  } finally {
+    await plain.close();
+  }
+});
+
+test('a damaged stored save is set aside and reported, and the game starts', async () => {
+  const game = await openGame();
+  const { page } = game;
+  await page.evaluate(() => {
+    Module.FS.writeFile('/libsdl/umbral/umbral/prefs', 'not a save at all');
+    window.umbralStep(0); // pauses play so the page can store the damaged file as it is
+    Module.umbralPersist();
+  });
+  await page.waitForFunction(() => !window.umbralSavesPending());
+  await page.reload();
+  await waitForFrame(page);
+  const report = game.seen.errors.find((line) => line.includes('is damaged'));
+  assert.ok(report, `no report of the damaged save: ${JSON.stringify(game.seen.errors)}`);
+  assert.match(report, /kept as \/libsdl\/umbral\/umbral\/prefs\.corrupt-1/);
+  const aside = await page.evaluate(() =>
+    new TextDecoder().decode(Module.FS.readFile('/libsdl/umbral/umbral/prefs.corrupt-1')));
+  assert.equal(aside, 'not a save at all');
   await game.context.close();
 });

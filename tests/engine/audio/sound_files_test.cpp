@@ -136,3 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{
             R"({"instruments": {"lead": {"gate": 0}}, "channels": [{"instrument": "lead", "notes": ["C4"]}]})",
             "music/Naru.json: instruments.lead.gate: must be a number from 0.01 to 1"}));
+
+TEST(SoundFiles, AFileNestedTooDeeplyIsRefusedWhereItGoesTooDeep) {
+    std::vector<std::string> errors;
+    const std::string text = R"({"layers": [{"vibrato": )" + std::string(100000, '[') + "}]}";
+    EXPECT_FALSE(readSoundFile(text, false, "sfx/Deep.json", errors));
+    std::string path = "layers[0].vibrato";
+    for (int i = 0; i < 61; ++i)
+        path += "[0]";
+    EXPECT_EQ(errors, std::vector<std::string>{"sfx/Deep.json: " + path + ": too deeply nested"});
+}

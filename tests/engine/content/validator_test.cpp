@@ -75,6 +75,12 @@ TEST_F(Validation, EachProblemNamesFileAndField) {
     }
 }
 
+TEST_F(Validation, TheUiFontMustBeAFile) {
+    dir.write("project.json", R"({"scenes": ["a"], "font": "/nowhere/pixel.ttf"})");
+    scene("");
+    EXPECT_EQ(run(), std::vector<std::string>{"project.json: font: no font file /nowhere/pixel.ttf"});
+}
+
 TEST_F(Validation, SceneListAndRecordsAreChecked) {
     dir.write("project.json", R"({"scenes": ["a", "missing"]})");
     scene("");
@@ -92,4 +98,79 @@ TEST_F(Validation, SceneListAndRecordsAreChecked) {
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& m) {
         return m.rfind("scenes/broken.json: (top): the file is not valid JSON", 0) == 0;
     }));
+}
+
+// A number a field's type cannot hold would become infinity or wrap around in the game.
+TEST_F(Validation, NumbersMustFitTheirFieldsType) {
+    struct Case {
+        std::string objects;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {R"({"name": "G", "components": [{"type": "Guard", "speed": 1e39}]})",
+         "scenes/a.json: G.Guard.speed: 1e+39 is out of range: this field holds numbers up to ±3.4e+38"},
+        {R"({"name": "G", "components": [{"type": "Guard", "speed": -1e308}]})",
+         "scenes/a.json: G.Guard.speed: -1e+308 is out of range: this field holds numbers up to ±3.4e+38"},
+        {R"({"name": "G", "components": [{"type": "Guard", "count": 4294967297}]})",
+         "scenes/a.json: G.Guard.count: 4294967297 is out of range: this field holds whole numbers from "
+         "-2.15e+09 to 2.15e+09"},
+        {R"({"name": "G", "components": [{"type": "Guard", "count": -3e9}]})",
+         "scenes/a.json: G.Guard.count: -3000000000.0 is out of range: this field holds whole numbers from "
+         "-2.15e+09 to 2.15e+09"},
+        {R"({"name": "G", "components": [{"type": "Guard", "count": 1e300}]})",
+         "scenes/a.json: G.Guard.count: 1e+300 is out of range: this field holds whole numbers from "
+         "-2.15e+09 to 2.15e+09"},
+        {R"({"name": "G", "components": [{"type": "Guard", "home": [0, 1e39]}]})",
+         "scenes/a.json: G.Guard.home[1]: 1e+39 is out of range: this field holds numbers up to ±3.4e+38"},
+        {R"({"name": "G", "position": [1e39, 0]})",
+         "scenes/a.json: G.position[0]: 1e+39 is out of range: this field holds numbers up to ±3.4e+38"},
+        {R"({"name": "G", "layer": 4294967297})",
+         "scenes/a.json: G.layer: expected a layer number 0 to 31 or a layer name, got 4294967297"},
+        {R"({"name": "D", "components": [{"type": "Door"}]},
+            {"name": "G", "components": [{"type": "Guard", "onSpot": [{"object": "D", "component": "Door", "method": "Open"}],
+             "waypoints": [3.4e38, -3.4e38], "count": -2147483648, "stats": {"hp": 2147483647.0}}]})",
+         ""},
+    };
+    for (const auto& c : cases) {
+        scene(c.objects);
+        EXPECT_EQ(run(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
+            << c.objects;
+    }
+}
+
+// Nesting is refused at the limit whatever the file is, and far past it without running out of stack.
+TEST_F(Validation, FilesNestedTooDeeplyAreRefusedWhereTheyGoTooDeep) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string deep =
+        "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+        "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+        "[0][0][0][0][0][0]";
+    scene(R"({"name": "G", "components": [{"type": "Guard", "waypoints": )" + nested(59) + "}]}");
+    dir.write("templates/deep.json", R"({"object": {"name": "D", "x": )" + nested(200000) + "}}");
+    dir.write("records/deep.json", R"({"type": "Stats", "hp": [)" + nested(62) + ", " + nested(63) + "]}");
+    const auto errors = run();
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"scenes/a.json: G.Guard.waypoints[0]: expected a number, got a list",
+                                        "templates/deep.json: object.x" + deep + ": too deeply nested",
+                                        "records/deep.json: hp[1]" + deep + ": too deeply nested"}));
+}
+
+// The parser refuses a number beyond a double's range with an exception of its own kind.
+TEST_F(Validation, ANumberTooLargeForADoubleIsAFileThatDoesNotParse) {
+    scene(R"({"name": "G", "components": [{"type": "Guard", "speed": 1e400}]})");
+    const auto errors = run();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("scenes/a.json: (top): the file is not valid JSON: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("number overflow parsing '1e400'"), std::string::npos) << errors[0];
+}
+
+TEST_F(Validation, AReferenceResolutionOutsideAnyScreenIsRefused) {
+    scene("");
+    for (const char* size : {"[8, 720]", "[1280, 20000]", "[1e30, 720]"}) {
+        dir.write("project.json", std::string(R"({"scenes": ["a"], "referenceResolution": )") + size + "}");
+        EXPECT_EQ(run(),
+                  std::vector<std::string>{"project.json: referenceResolution: the reference resolution must "
+                                           "be from 16 × 16 to 16384 × 16384"})
+            << size;
+    }
 }

@@ -52,6 +52,18 @@ TEST(InputScript, PadLinesPlugInAScriptedPadAndDisconnectReleasesIt) {
     EXPECT_TRUE(s.padReleased(PadInput::DPadLeft));
 }
 
+// Every finite number from 0 to 1 is a position, however it is written.
+TEST(InputScript, TouchPositionsAreAnyNumberFromZeroToOne) {
+    auto parsed = InputScript::parse("0 touch down 1 1e-50 1\n1 touch move 1 0.0000000000001e-400 -0\n"
+                                     "2 touch move 1 0.5e0 100e-2\n",
+                                     "tiny.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.errors.front();
+    std::vector<Vec2> positions;
+    for (const ScriptEvent& e : parsed.script.events())
+        positions.push_back(e.position);
+    EXPECT_EQ(positions, (std::vector<Vec2>{{0, 1}, {0, 0}, {0.5f, 1}}));
+}
+
 struct BadScript {
     const char* text;
     const char* error;
@@ -94,6 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "run.txt:1: x must be a window-normalized number from 0 to 1, found '1.5'"},
         BadScript{"0 touch down 1 0.5 abc\n",
                   "run.txt:1: y must be a window-normalized number from 0 to 1, found 'abc'"},
+        BadScript{"0 touch down 1 nan 0.5\n",
+                  "run.txt:1: x must be a window-normalized number from 0 to 1, found 'nan'"},
+        BadScript{"0 touch down 1 0.5 inf\n",
+                  "run.txt:1: y must be a window-normalized number from 0 to 1, found 'inf'"},
+        BadScript{"0 touch down 1 -1e-400 0.5\n",
+                  "run.txt:1: x must be a window-normalized number from 0 to 1, found '-1e-400'"},
+        BadScript{"0 touch down 1 0.5 1e400\n",
+                  "run.txt:1: y must be a window-normalized number from 0 to 1, found '1e400'"},
+        BadScript{"0 touch down 1 0.5 1.0000001\n",
+                  "run.txt:1: y must be a window-normalized number from 0 to 1, found '1.0000001'"},
         BadScript{"0 touch move 2 0.5 0.5\n", "run.txt:1: touch 2 is not down"},
         BadScript{"0 touch down 2 0.5 0.5\n0 touch down 2 0.1 0.1\n", "run.txt:2: touch 2 is already down"},
         BadScript{"0 touch up 2 0.5 0.5\n", "run.txt:1: expected 'touch up ID'"},

@@ -58,21 +58,27 @@ TEST_P(ArtErrors, NameTheFileAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArtErrors,
-    testing::Values(BadArt{"{", "bad.art.json: (file): not valid JSON"},
-                    BadArt{R"({"frames": [{"rows": ["a"]}]})",
-                           "bad.art.json: palette: expected an object mapping one character to a colour"},
-                    BadArt{R"({"palette": {"a": "#fff"}, "frames": [{"rows": ["a"]}]})",
-                           "bad.art.json: palette.a: expected \"#rrggbb\" or \"#rrggbbaa\", got \"#fff\""},
-                    BadArt{R"({"palette": {"ab": "#ffffff"}, "frames": [{"rows": ["a"]}]})",
-                           "bad.art.json: palette: key \"ab\" must be a single ASCII character"},
-                    BadArt{R"({"palette": {"a": "#ffffff"}, "frames": [{"rows": ["aa", "a"]}]})",
-                           "bad.art.json: frames[0].rows[1]: is 1 characters wide, the first row is 2"},
-                    BadArt{R"({"palette": {"a": "#ffffff"}, "frames": [{"rows": ["a"]}, {"rows": ["ax"]}]})",
-                           "bad.art.json: frames[1].rows[0]: column 1: 'x' is not in the palette"},
-                    BadArt{R"({"palette": {"a": "#ffffff"}, "frames": []})",
-                           "bad.art.json: frames: expected a non-empty list of frames"},
-                    BadArt{R"({"pixelsPerUnit": 0, "palette": {}, "frames": [{"rows": ["a"]}]})",
-                           "bad.art.json: pixelsPerUnit: must be greater than 0"}));
+    testing::Values(
+        BadArt{"{", "bad.art.json: (file): not valid JSON"},
+        BadArt{R"({"frames": [{"rows": ["a"]}]})",
+               "bad.art.json: palette: expected an object mapping one character to a colour"},
+        BadArt{R"({"palette": {"a": "#fff"}, "frames": [{"rows": ["a"]}]})",
+               "bad.art.json: palette.a: expected \"#rrggbb\" or \"#rrggbbaa\", got \"#fff\""},
+        BadArt{R"({"palette": {"ab": "#ffffff"}, "frames": [{"rows": ["a"]}]})",
+               "bad.art.json: palette: key \"ab\" must be a single ASCII character"},
+        BadArt{R"({"palette": {"a": "#ffffff"}, "frames": [{"rows": ["aa", "a"]}]})",
+               "bad.art.json: frames[0].rows[1]: is 1 characters wide, the first row is 2"},
+        BadArt{R"({"palette": {"a": "#ffffff"}, "frames": [{"rows": ["a"]}, {"rows": ["ax"]}]})",
+               "bad.art.json: frames[1].rows[0]: column 1: 'x' is not in the palette"},
+        BadArt{R"({"palette": {"a": "#ffffff"}, "frames": []})",
+               "bad.art.json: frames: expected a non-empty list of frames"},
+        BadArt{R"({"pixelsPerUnit": 0, "palette": {}, "frames": [{"rows": ["a"]}]})",
+               "bad.art.json: pixelsPerUnit: must be greater than 0"},
+        BadArt{R"({"frames": [{"rows": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[)"
+               R"(]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}]})",
+               "bad.art.json: frames[0].rows[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+               "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+               "[0][0][0][0][0][0][0][0][0][0][0]: too deeply nested"}));
 
 TEST(ArtLibrary, LoadsTheShippedArtByRelativeName) {
     engine::ArtLibrary library;

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/physics/rigidbody2d.h"
 #include "game/camera/camera_follow.h"
 #include "tests/game/camera/camera_rig.h"
 
@@ -37,6 +38,25 @@ TEST(CameraFollow, MovesJustEnoughToBringTheTargetBoxBackIntoTheSafeZone) {
         EXPECT_NEAR(rig.position().y, c.cameraAt.y, 1e-5f) << c.what;
         EXPECT_EQ(rig.position().z, -10) << c.what;
     }
+}
+
+TEST(CameraFollow, FollowsWhereAnInterpolatedTargetIsDrawnSoAWalkMovesItEveryFrame) {
+    CameraRig rig;
+    rig.camera->targetSize = {1, 1};
+    rig.camera->maxOffset = {3, 2};
+    auto& body = rig.target.addComponent<engine::Rigidbody2D>();
+    body.gravityScale = 0;
+    body.interpolation = engine::RigidbodyInterpolation::Interpolate;
+    rig.start();
+    body.setVelocity({6, 0});
+    rig.frames(30); // the box has left the zone; from here the camera follows
+    std::vector<float> xs;
+    for (int i = 0; i < 12; ++i) {
+        rig.frames(1);
+        xs.push_back(rig.position().x);
+    }
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GT(xs[i], xs[i - 1]) << "frame " << i; // steps of 0.02 s leave every sixth frame without one
 }
 
 TEST(CameraFollow, KeepsTheViewInsideTheAreaAndCentresAreasSmallerThanTheView) {

@@ -82,6 +82,7 @@ inline PlayerObjects buildPlayer(engine::Engine& e, Vec2 at, bool withAttack = f
     p.body->transform().setPosition(at);
     p.rb = &p.body->addComponent<engine::Rigidbody2D>();
     p.rb->fixedRotation = true;
+    p.rb->interpolation = engine::RigidbodyInterpolation::Interpolate;
     p.body->addComponent<engine::BoxCollider2D>().size = {0.8f, 1.4f};
     p.player = &p.body->addComponent<game::Player>();
     p.movement = &p.body->addComponent<game::PlayerMovement>();

@@ -1,4 +1,5 @@
 // Hiding spots, the hidden layer, and the player's light.
+#include "game/player/hiding_hint.h"
 #include "game/player/player_light.h"
 #include "game/player/stealth_object.h"
 #include "tests/game/player/player_rig.h"
@@ -115,4 +116,23 @@ TEST(PlayerLight, SwitchesItsLightObject) {
     EXPECT_TRUE(light.activeSelf());
     l.TurnOffLight();
     EXPECT_FALSE(light.activeSelf());
+}
+
+TEST(PlayerStealth, AHidingSpotsHintShowsWhileThePlayerIsNearAndInSightOnly) {
+    PlayerRig rig;
+    rig.floor({0, 0});
+    auto& p = rig.spawn({-8, 0});
+    StealthObject& bush = spot(rig, {0, 1}, {2, 2}, StealthAction::HidePlayer, true);
+    engine::GameObject& arrow = rig.engine.createObject("Arrow", &bush.gameObject());
+    auto& hint = bush.gameObject().addComponent<game::HidingHint>();
+    hint.hint = &arrow;
+    hint.reach = 3;
+    std::vector<std::pair<float, bool>> seen; // player x, hint shown
+    for (float x : {-8.0f, -2.5f, 0.0f, 2.5f, 8.0f}) {
+        moveTo(p, x);
+        rig.frames(3);
+        seen.emplace_back(x, arrow.activeSelf());
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<float, bool>>{
+                        {-8.0f, false}, {-2.5f, true}, {0.0f, false}, {2.5f, true}, {8.0f, false}}));
 }

@@ -1,0 +1,49 @@
+// How the player moves through the shipped tutorial, frame by frame: she and the camera advance on every
+// frame of a walk, and jumps keep their height against a wall.
+#include "scene_run.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string fixture(const char* name) {
+    return std::string(UMBRAL_TEST_DATA) + "/fixtures/" + name;
+}
+
+// The highest the player's body gets in the first frames of a scripted run.
+float peakHeight(const std::string& script, int frames) {
+    test::SceneRun run("tutorial", script);
+    float peak = run.player().y;
+    for (int i = 0; i < frames; ++i) {
+        run.frame();
+        peak = std::max(peak, run.player().y);
+    }
+    return peak;
+}
+
+} // namespace
+
+TEST(TutorialMotion, MashingJumpAgainstTheLedgesSideRisesNoHigherThanOneJump) {
+    const float oneJump = peakHeight(fixture("one_jump.input"), 90);
+    EXPECT_GT(oneJump, 2.5f); // it did jump: the body stands at 0.7
+    EXPECT_LE(peakHeight(fixture("wall_mash.input"), 160), oneJump + 0.05f);
+}
+
+TEST(TutorialMotion, WalkingThroughTheVillageThePlayerAndTheCameraAdvanceEveryFrame) {
+    test::SceneRun run("tutorial", std::string(UMBRAL_CONTENT_DIR) + "/replays/tutorial.input");
+    for (int i = 0; i < 1100; ++i) // into the second night room's flat walk, the camera following
+        run.frame();
+    const float walkPerStep = 6 * 0.02f;
+    engine::Vec2 drawn = run.drawnPlayer(), camera = run.camera();
+    for (int i = 0; i < 60; ++i) {
+        run.frame();
+        EXPECT_GT(run.drawnPlayer().x, drawn.x) << "frame " << i;
+        EXPECT_GT(run.camera().x, camera.x) << "frame " << i;
+        // Drawn between the step before and the true pose, which game logic keeps.
+        EXPECT_LE(run.drawnPlayer().x, run.player().x);
+        EXPECT_GE(run.drawnPlayer().x, run.player().x - walkPerStep - 1e-4f);
+        drawn = run.drawnPlayer();
+        camera = run.camera();
+    }
+}
