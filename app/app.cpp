@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/registration.h"
+#include "app/stop_signals.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/run_state.h"
 #include "engine/content/validator.h"
@@ -17,7 +18,9 @@
 #include "tools/designer/tools.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -36,6 +39,26 @@ int usageError(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     return 2;
 }
+
+int runError(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 1;
+}
+
+[[maybe_unused]] bool isSet(const char* variable) { // not asked in a browser
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without a display SDL falls back to an off-screen driver, and the game would play unseen. A video
+// driver named outright (a console's, or the dummy one) is the user's choice.
+bool displayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
 } // namespace
 
 App::App(Options options) : options_(std::move(options)) {
@@ -43,7 +66,12 @@ App::App(Options options) : options_(std::move(options)) {
     registerAllTypes(registry_);
 }
 
-App::~App() = default;
+App::~App() {
+    // The game's last lines (objects destroyed with the scene) belong to its quiet run.
+    engine_.reset();
+    window_.reset();
+    engine::log::setMessageEcho(true);
+}
 
 int App::run() {
     using Mode = Options::Mode;
@@ -137,7 +165,16 @@ bool App::setUp(bool headless) {
     const auto& settings = content_->settings();
     const auto folder = saveFolder();
     if (folder.empty()) return false;
+    openLog(folder);
+    const std::string first = options_.scene.empty() ? settings.scenes.front() : options_.scene;
+    if (std::find(settings.scenes.begin(), settings.scenes.end(), first) == settings.scenes.end()) {
+        engine::log::error("umbral: there is no scene '" + first + "' (umbral --list-scenes lists them)");
+        return false;
+    }
     loadArt();
+    if (!sceneIsSound(first)) return false;
+    // The game ends on these signals itself, between frames, rather than through SDL's quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     try {
         engine::WindowSettings ws;
         ws.headless = headless;
@@ -169,14 +206,37 @@ bool App::setUp(bool headless) {
     render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
     auto& ui = engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
     if (!settings.font.empty()) ui.fonts().defaultPath = settings.font;
+#ifdef __EMSCRIPTEN__
+    // The switch for a browser on a phone or tablet: the on-screen buttons show from the start there.
+    // SDL hears of a browser's touch screen only with its first touch; the browser itself knows now.
+    if (EM_ASM_INT({ return typeof navigator != 'undefined' && navigator.maxTouchPoints > 0 ? 1 : 0; }))
+        ui.declareTouchScreen();
+#endif
     input.pointer.add([&ui](const engine::PointerEvent& p) { ui.handlePointer(p); });
     render_->setDebugOverlay(options_.debugOverlay);
     engine_->setPhysicsDelta(settings.physicsStep);
     engine_->setSceneList(settings.scenes);
     engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });
     if (options_.sex) game::Player::SetSex(*options_.sex);
-    const std::string first = options_.scene.empty() ? settings.scenes.front() : options_.scene;
     return engine_->loadSceneNow(first);
+}
+
+void App::openLog(const std::filesystem::path& folder) {
+    engine::log::setMessageEcho(options_.verbose);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    log_ = std::make_unique<engine::LogFile>(folder / "umbral.log", folder / "umbral.previous.log");
+}
+
+bool App::sceneIsSound(const std::string& name) {
+    const auto errors = engine::validateScene(*content_, name);
+    for (const auto& e : errors)
+        engine::log::error(e.text());
+    if (errors.empty()) return true;
+    engine::log::error("umbral: the scene '" + name + "' has " + std::to_string(errors.size()) +
+                       (errors.size() == 1 ? " problem" : " problems") +
+                       " and does not start (umbral --validate checks all the content)");
+    return false;
 }
 
 bool App::setUpInput(engine::InputSystem& input, bool headless) {
@@ -213,7 +273,7 @@ bool App::tick() {
 #endif
     }
     ++frame_;
-    return !quit_;
+    return !quit_ && !stopSignal();
 }
 
 void App::runFixedFrames(int count) {
@@ -253,6 +313,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void umbral_step(int frames) {
 #endif
 
 int App::startGame() {
+    if (!displayAvailable())
+        return runError("umbral: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                        "--headless runs without one");
+    catchStopSignals();
     if (!setUp(false)) return 1;
 #ifdef __EMSCRIPTEN__
     // The browser calls one frame per display refresh. The call does not return: it leaves main()
@@ -267,25 +331,27 @@ int App::startGame() {
 #else
     while (tick()) {
     }
-    return 0;
+    return stopSignal() ? stoppedExitStatus() : 0;
 #endif
 }
 
 int App::runHeadless() {
     if (!options_.inputScript.empty() && !std::filesystem::is_regular_file(options_.inputScript))
         return usageError("umbral: the input script '" + options_.inputScript + "' cannot be read");
+    catchStopSignals();
     if (!setUp(true)) return 1;
     while (frame_ < options_.frames) {
-        tick();
-        takeScreenshots();
+        if (!tick()) return stoppedExitStatus();
+        if (!takeScreenshots()) return 1;
     }
     if (!options_.stateFile.empty() && !writeState()) return 1;
     return 0;
 }
 
-void App::takeScreenshots() const {
+bool App::takeScreenshots() const {
     for (const auto& shot : options_.screenshots)
-        if (shot.frame == frame_ - 1) render_->saveScreenshot(shot.file);
+        if (shot.frame == frame_ - 1 && !render_->saveScreenshot(shot.file)) return false;
+    return true;
 }
 
 engine::Json App::stateSummary() const {
@@ -300,6 +366,7 @@ engine::Json App::stateSummary() const {
 bool App::writeState() const {
     std::ofstream out(options_.stateFile);
     out << stateSummary().dump(2) << "\n";
+    out.close(); // a full disk shows only when the last bytes go out
     if (!out) {
         engine::log::error("umbral: the state file '" + options_.stateFile + "' cannot be written");
         return false;

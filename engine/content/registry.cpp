@@ -35,10 +35,19 @@ void TypeInfo::readFields(void* self, const Json& j, LoadContext& ctx,
         const std::string& key = it.key();
         if (std::any_of(skip.begin(), skip.end(), [&](const char* s) { return key == s; })) continue;
         auto s = ctx.at(key);
-        if (const FieldInfo* f = field(key))
+        if (const FieldInfo* f = field(key)) {
             f->read(self, it.value(), ctx);
-        else
+        } else if (key == nestedFieldsKey && it.value().is_object()) {
+            for (auto inner = it.value().begin(); inner != it.value().end(); ++inner) {
+                auto n = ctx.at(inner.key());
+                if (const FieldInfo* nf = field(inner.key()))
+                    nf->read(self, inner.value(), ctx);
+                else
+                    ctx.error("unknown field of " + name);
+            }
+        } else {
             ctx.error("unknown field of " + name);
+        }
     }
     if (check) check(self, ctx);
 }

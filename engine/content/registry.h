@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
+#include <array>
 #include <concepts>
 #include <functional>
 #include <map>
@@ -54,6 +55,9 @@ struct TypeInfo {
     std::function<void(const void* self, LoadContext&)> check;
 
     const FieldInfo* field(const std::string& n) const;
+    // Fields whose names the file itself uses (a component's or record's own "type") are given
+    // inside this key: {"type": "Melees", "fields": {"type": "Mid"}}.
+    static constexpr const char* nestedFieldsKey = "fields";
     // Reads a JSON object's members into self; `skip` names keys handled by the caller.
     void readFields(void* self, const Json& j, LoadContext& ctx,
                     std::initializer_list<const char*> skip = {}) const;
@@ -161,6 +165,14 @@ class TypeRegistry {
         EnumInfo info{std::move(name), {}};
         for (auto& [n, v] : values)
             info.values.emplace_back(n, static_cast<int>(v));
+        enums_[typeid(E)] = std::move(info);
+    }
+    // Values numbered 0, 1, 2, ... in the order of their names.
+    template <class E, std::size_t N>
+    void enumeration(std::string name, const std::array<const char*, N>& names) {
+        EnumInfo info{std::move(name), {}};
+        for (std::size_t i = 0; i < N; ++i)
+            info.values.emplace_back(names[i], static_cast<int>(i));
         enums_[typeid(E)] = std::move(info);
     }
 

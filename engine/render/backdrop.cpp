@@ -20,15 +20,16 @@ std::vector<Backdrop::Piece> Backdrop::layout(Vec2 viewMin, Vec2 viewMax, Vec2 c
         out.push_back({{{x0, std::max(top, viewMin.y)}, {x1, viewMax.y}}, {}, above});
     if (top <= viewMin.y || bottom >= viewMax.y) return out;
 
-    // Whole repeats across the view, those at the layer's ends cut to its columns (in whole art pixels).
+    // Whole repeats across the view, those at the layer's ends cut to its columns.
     const float step = size.x;
     float x = at.x - sprite.pivot.x * step;
     x += std::floor((x0 - x) / step) * step;
     const float ppu = sprite.pixelsPerUnit;
     const IntRect& r = sprite.rect;
     for (; x < x1; x += step) {
-        const int cut0 = int(std::max(0.0f, std::round((left - x) * ppu)));
-        const int cut1 = int(std::max(0.0f, std::round((x + step - right) * ppu)));
+        // Cut by whole pixels short of the bound, so the covered columns have no sliver left bare.
+        const int cut0 = int(std::max(0.0f, std::floor((left - x) * ppu)));
+        const int cut1 = int(std::max(0.0f, std::floor((x + step - right) * ppu)));
         const int w = r.w - cut0 - cut1;
         if (w <= 0) continue;
         out.push_back({{{x + float(cut0) / ppu, bottom}, {x + step - float(cut1) / ppu, top}},

@@ -66,7 +66,11 @@ void registerRender(TypeRegistry& r) {
         .field("left", &Backdrop::left)
         .field("right", &Backdrop::right)
         .field("sortingLayer", &Backdrop::sortingLayer)
-        .field("sortingOrder", &Backdrop::sortingOrder);
+        .field("sortingOrder", &Backdrop::sortingOrder)
+        .check([](const Backdrop& b, LoadContext& ctx) {
+            if (b.left >= b.right)
+                ctx.error("left must be below right: they are the columns the backdrop covers");
+        });
     r.component<GlobalLight2D>("GlobalLight2D")
         .field("intensity", &GlobalLight2D::intensity)
         .field("color", &GlobalLight2D::color);

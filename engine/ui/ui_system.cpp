@@ -150,6 +150,7 @@ bool UiSystem::handlePointer(const PointerEvent& event) {
     const Vec2 at = currentLetterbox().normalizedToReference(event.position);
     auto it = fingers_.find(event.fingerId);
     if (event.phase == PointerPhase::Down) {
+        if (!event.mouse) touchScreen_ = true;
         if (it != fingers_.end()) { // its lift was lost: let go of what it held first
             handlePointer({event.fingerId, event.position, PointerPhase::Cancel});
         }

@@ -43,7 +43,10 @@ void Enemy::onCreate() {
     attacks = o.getComponent<EnemyAttacks>();
     life = o.getComponent<EnemyLife>();
     if (movement) movement->SetEnemy(this);
-    if (animations) animations->SetEnemy(this);
+    if (animations) {
+        animations->SetEnemy(this);
+        animations->SetFacingSide(facingSide); // an enemy that never turns still shows its side
+    }
     if (attacks) attacks->SetEnemy(this);
     if (life) life->SetEnemy(this);
 
@@ -56,6 +59,7 @@ void Enemy::onCreate() {
     if (!animationObject) missing += " 'EnemyAnimator' child";
     if (!missing.empty())
         engine::log::error("Enemy '" + o.name + "' lacks" + missing + "; what needs it is skipped");
+    ChangeSkin(); // the authored skin picks its controller, as the editor's skin button would
     stateWriter_ = engine::runStateWriters().add([this](engine::Json& state) { writeState(state); }, this);
 }
 
@@ -214,7 +218,9 @@ void Enemy::ChangeSkin() {
     const engine::RecordRef<engine::AnimatorController>* chosen = nullptr;
     for (const auto& controller : data->animators)
         if (controller && controller.name.find(keyword) != std::string::npos) chosen = &controller;
-    if (chosen) animator->setController(chosen->value);
+    if (!chosen) return;
+    animator->controller = *chosen; // also what the animator starts with when it is created after this
+    animator->setController(chosen->value);
 }
 
 std::optional<EnemyKind> Enemy::GetKind() const {
@@ -245,14 +251,19 @@ void Enemy::writeState(engine::Json& state) const {
         behaviour = "stunned";
     else if (isAttacking)
         behaviour = "attacking";
-    state["enemies"].push_back({{"name", gameObject().name},
-                                {"kind", data ? kindName(data->type) : ""},
-                                {"hp", life ? life->hp : 0},
-                                {"maxHp", life ? life->maxHp : 0},
-                                {"behaviour", behaviour},
-                                {"seesPlayer", playerInSight},
-                                {"facingRight", facingSide},
-                                {"position", {p.x, p.y}}});
+    engine::Json entry = {
+        {"name", gameObject().name}, {"kind", data ? kindName(data->type) : ""},
+        {"hp", life ? life->hp : 0}, {"maxHp", life ? life->maxHp : 0},
+        {"behaviour", behaviour},    {"seesPlayer", playerInSight && gameObject().activeInHierarchy()},
+        {"facingRight", facingSide}, {"position", {p.x, p.y}}};
+    if (animations && animations->spriteRenderer) entry["sprite"] = animations->spriteRenderer->sprite.name;
+    // The latest shot or stone while it flies.
+    if (const engine::GameObject* shot = attacks ? attacks->proyectile.get() : nullptr;
+        shot && shot->activeSelf()) {
+        const engine::Vec3 at = shot->transform().position();
+        entry["projectile"] = {at.x, at.y};
+    }
+    state["enemies"].push_back(std::move(entry));
 }
 
 } // namespace game

@@ -14,7 +14,8 @@ void CurrentObjectiveText::ShowObjective(int index) {
     textToDisplay = dialogueStrings[static_cast<std::size_t>(index)];
     if (boxContainer) boxContainer->setActive(true);
     WriteText();
-    startRoutine(HideAfterDelay());
+    hide_cr.stop(); // the earlier line's timer must not hide this one early
+    hide_cr = startRoutine(HideAfterDelay());
 }
 
 void CurrentObjectiveText::WriteText() {

@@ -23,12 +23,14 @@ class CurrentObjectiveText : public engine::Component {
     int currentTextIndex = 0;
     std::string textToDisplay;
 
-    // Each call hides the box five seconds later, whatever was shown since.
+    // Shows the line for five seconds; a later line starts its own five seconds.
     void ShowObjective(int index);
     void WriteText();
 
   private:
     engine::Routine HideAfterDelay();
+
+    engine::RoutineHandle hide_cr;
 };
 
 } // namespace game

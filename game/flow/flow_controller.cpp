@@ -16,6 +16,7 @@
 #include "game/player/player.h"
 #include "game/player/player_life.h"
 #include "game/player/player_light.h"
+#include "game/waves/wave_controller.h"
 
 #include <algorithm>
 #include <cctype>
@@ -201,11 +202,17 @@ void FlowController::SetRoomRules(Room& _room) {
             p->SetHpAndMaxHp(maxHpForDefenseRooms, maxHpForDefenseRooms);
             p->ToggleAttack(true);
         }
-        walls(true);
-        // Starting the waves is the wave controller's, which arrives with the enemies; until then a
-        // defense room keeps its rules and starts nothing.
-        if (!_room.waveData)
+        // Walls close only on a fight that can end: without waves they would shut the player in.
+        if (!_room.waveData) {
+            walls(false);
             engine::log::message("Este room de defensa no tiene WaveData, omitiendo combate");
+        } else if (WaveController* waves = WaveController::Instance.get()) {
+            walls(true);
+            waves->SpawnEnemies(_room.waveData);
+        } else {
+            walls(false);
+            engine::log::error(gameObject().name + ": a defense room needs a WaveController in the scene");
+        }
         break;
     case RoomType::Cutscene:
         if (DialogueController* talk = DialogueController::Instance.get()) {

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/full_screen.h"
 #include "game/flow/level_timer.h"
+#include "game/foundation/shared_events.h"
 #include "game/foundation/sides.h"
 #include "game/levels/level.h"
 #include "game/levels/level_data.h"
@@ -48,7 +49,7 @@ class FlowController : public engine::Component {
     bool respawning = false;
 
     inline static engine::Event<RoomType> OnSetRoomRules;
-    inline static engine::Event<> OnGoToNextRoom;
+    inline static engine::Event<>& OnGoToNextRoom = FlowEvents::OnGoToNextRoom;
 
     // The current room, or null in a level without rooms (the validator reports such a level).
     Room* GetCurrentRoom() const;

@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "game/levels/level_data.h"
+#include "game/levels/wave_data.h"
 
 namespace game {
 
@@ -19,6 +20,20 @@ void registerLevels(engine::TypeRegistry& registry) {
                                                           {"RoomGroup", FlowHierarchy::RoomGroup}});
     registry.enumeration<Corner>("Corner", {{"Min", Corner::Min}, {"Max", Corner::Max}});
 
+    registry.enumeration<EnemyType>("EnemyType", EnemyTypeNames);
+    registry.enumeration<SurvivalGoal>(
+        "SurvivalGoal", {{"NumberOfEnemies", SurvivalGoal::NumberOfEnemies}, {"Time", SurvivalGoal::Time}});
+    registry.record<WaveBit>("WaveBit")
+        .field("enemyType", &WaveBit::enemyType)
+        .field("timeToNextSpawn", &WaveBit::timeToNextSpawn)
+        .field("spawnPointIndex", &WaveBit::spawnPointIndex);
+    registry.record<WaveData>("WaveData")
+        .field("timeBeforeStart", &WaveData::timeBeforeStart)
+        .field("maxEnemiesInStage", &WaveData::maxEnemiesInStage)
+        .field("survivalGoal", &WaveData::survivalGoal)
+        .field("enemiesToKill", &WaveData::enemiesToKill)
+        .field("duration", &WaveData::duration)
+        .field("waves", &WaveData::waves);
     registry.record<CamBounds>("CamBounds")
         .field("minBound", &CamBounds::minBound)
         .field("maxBound", &CamBounds::maxBound);

@@ -9,7 +9,7 @@
 #include "game/dialogue/dialogue_bit.h"
 #include "game/foundation/sides.h"
 #include "game/levels/flow_enums.h"
-#include "game/waves/wave_data.h"
+#include "game/levels/wave_data.h"
 
 #include <vector>
 

@@ -124,6 +124,7 @@ void Player::ToggleMovement(bool _value) {
 }
 
 void Player::ListenDialogueToggle(bool _value) {
+    dialogueOpen_ = _value;
     ToggleInputSubscriptions(!_value);
     ToggleMovement(!_value);
     if (_value) {
@@ -133,8 +134,10 @@ void Player::ListenDialogueToggle(bool _value) {
 }
 
 void Player::ListenPause(bool _onOrOff) {
-    ToggleMovement(!_onOrOff);
     movement->StopMove();
+    // Resuming hands control back only to a player who is alive and not in a conversation.
+    if (!_onOrOff && (dialogueOpen_ || !GetIsAlive())) return;
+    ToggleMovement(!_onOrOff);
     ToggleInputSubscriptions(!_onOrOff);
 }
 

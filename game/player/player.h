@@ -90,6 +90,7 @@ class Player : public engine::Component {
     void OnRevive();
 
   private:
+    bool dialogueOpen_ = false; // a speech bubble is open
     void ListenDialogueToggle(bool _value);
     void ListenPause(bool _onOrOff);
     bool findCompanions();

@@ -31,8 +31,10 @@ Talker* PlayerAttack::CheckForNpc() const {
 }
 
 engine::Routine PlayerAttack::CheckForNpcLoop() {
-    while (active) {
-        engine::Ref<Talker> shown = CheckForNpc();
+    // Keeps running while attacking is forbidden (stealth rooms) but probes only while it is allowed, so
+    // the talk icons come back after such a room.
+    while (true) {
+        engine::Ref<Talker> shown = active ? CheckForNpc() : nullptr;
         if (shown) shown->ToggleTalkIcon(true);
         co_await engine::waitSeconds(0.2f);
         if (shown) shown->ToggleTalkIcon(false);

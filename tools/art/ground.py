@@ -244,8 +244,8 @@ IN_SHADOW = {"earth4": "earth2", "earth3": "earth1", "earth2": "earth1", "earth1
 
 
 def pit(depth):
-    """Back wall of a pit, `depth` 0 right under the ground line (the turf's shadow on top), 1 a cell
-    deeper, 2 the darkness further down."""
+    """Back wall of a pit, `depth` 0 right under the ground line, 1 a cell deeper, 2 the darkness
+    further down. The wall's own turf sits a few pixels below the front's, so the far side recedes."""
     t = earth(3 + depth).recolour(IN_SHADOW)
     for y in range(S):
         for x in range(S):
@@ -254,8 +254,13 @@ def pit(depth):
                 t.set(x, y, "ink" if depth == 2 and dither(x + 5, y, fade) else "shadow")
     if depth == 0:
         for x in range(S):
-            for y in range(2 + (x * 7) % 3):  # the overhang's shadow, ragged like the turf above
-                t.set(x, y, "shadow" if y else "ink")
+            lip = 3 + (x * 5) % 3 // 2  # the far turf's ragged top
+            for y in range(lip):
+                t.set(x, y, None)
+            t.set(x, lip, "leaf1" if x % 3 else "leaf2")
+            t.set(x, lip + 1, "leaf0")
+            t.set(x, lip + 2, "leaf0" if x % 2 else "shadow")
+            t.set(x, lip + 3, "shadow")
     return t
 
 

@@ -37,8 +37,8 @@ COLOURS = [
     ("red", "x", "#c3303c"),
     ("wine", "z", "#6c1d33"),
     # see-through warm light, laid over whatever a lamp shines on
-    ("glow", "g", "#ffc07030"),
-    ("glow_hi", "h", "#ffd88058"),
+    ("glow", "g", "#ffa84038"),
+    ("glow_hi", "h", "#ffc86068"),
 ]
 
 KEYS = {name: key for name, key, _ in COLOURS}

@@ -49,15 +49,16 @@ export async function waitForFrame(page, frame = 1, timeout = 20000) {
   }, frame, { timeout });
 }
 
-// The on-screen buttons, in CSS pixels: the game draws a 16:9 picture centred in the window, with
-// walk-left and walk-right at the bottom left and jump at the bottom right.
+// The on-screen buttons' centres, in CSS pixels: the game draws a 16:9 picture centred in the
+// window, with walk-left and walk-right in its bottom left corner and jump in the bottom right one
+// (where the tutorial's scene puts them; a test that misses them fails on the player not moving).
 export function buttons({ width, height }) {
   const w = Math.min(width, (height * 16) / 9);
   const h = (w * 9) / 16;
   const left = (width - w) / 2;
   const top = (height - h) / 2;
   const at = (x, y) => ({ x: left + x * w, y: top + y * h });
-  return { walkLeft: at(0.073, 0.858), walkRight: at(0.205, 0.858), jump: at(0.925, 0.858) };
+  return { walkLeft: at(0.0375, 0.944), walkRight: at(0.103, 0.944), jump: at(0.961, 0.944) };
 }
 
 // Several fingers at once through the browser's own touch input. `down` maps finger ids to points.

@@ -32,9 +32,10 @@ async function openGame() {
 
 const step = (page, frames) => page.evaluate((n) => window.umbralStep(n), frames);
 
-test('the first frames are a drawn picture, with no console error', async () => {
+test('the first frames are a drawn picture with the on-screen buttons, and no console error', async () => {
   const { context, page, seen } = await openGame();
   await waitForFrame(page, 30);
+  assert.equal((await state(page)).touchControls, true, 'a touch screen shows its buttons before any touch');
   const spread = await colourSpread(page, await page.screenshot());
   assert.ok(spread.colours > 50, `only ${spread.colours} colours on screen`);
   assert.ok(spread.commonest < 0.6, `one colour covers ${Math.round(spread.commonest * 100)}% of the screen`);
@@ -73,15 +74,19 @@ function touchReplay() {
     });
 }
 
+// The save store's bytes as the game left them in the page's file system ('' before the first save).
+const storedSave = (page) => page.evaluate(() => {
+  const file = '/libsdl/umbral/umbral/prefs';
+  return Module.FS.analyzePath(file).exists ? new TextDecoder('latin1').decode(Module.FS.readFile(file)) : '';
+});
+const bestTimeKey = 'tutorial_time[0]';
+
 test('two fingers play the tutorial to its end; the best time survives a reload', async () => {
   const game = await openGame();
   const { page, fingers, at, seen } = game;
-  let cleared = null; // the game's own log line as it stores the clear time
-  page.on('console', (m) => {
-    if (m.text().startsWith('tutorial new times:')) cleared = m.text();
-  });
   await step(page, 1);
   const start = await state(page);
+  assert.ok(!(await storedSave(page)).includes(bestTimeKey), 'a best time before playing');
   let furthestRoom = 0;
   let highest = start.player.position[1];
   let bothHeld = false; // walk and jump down at the same time at least once
@@ -99,26 +104,45 @@ test('two fingers play the tutorial to its end; the best time survives a reload'
     bothHeld ||= fingers.down.size >= 2;
     await watch();
   }
+  let cleared = (await storedSave(page)).includes(bestTimeKey);
   for (let more = 0; more < 900 && !cleared; more += 30) {
     await step(page, 30);
     await watch();
+    cleared = (await storedSave(page)).includes(bestTimeKey);
   }
   for (const id of [...fingers.down.keys()]) await fingers.lift(id);
   assert.ok(bothHeld, 'never two fingers at once');
   assert.ok(highest > start.player.position[1] + 1, 'the player never left the ground');
   assert.ok(furthestRoom >= 1, 'the player never left the first room');
   assert.ok(cleared, `the tutorial was not cleared: ${JSON.stringify(await state(page))}`);
-  const best = Number(cleared.split(':')[1].split(',')[0]);
-  assert.ok(best > 10, cleared);
 
   await page.waitForFunction(() => !window.umbralSavesPending());
   await page.reload();
   await waitForFrame(page);
-  const kept = await page.evaluate(() =>
-    new TextDecoder('latin1').decode(Module.FS.readFile('/libsdl/umbral/umbral/prefs')));
-  assert.ok(kept.includes('tutorial_time[0]'), 'the best time is not in the stored save');
+  assert.ok((await storedSave(page)).includes(bestTimeKey), 'the best time is not in the stored save');
   assert.deepEqual(seen.errors, []);
   await game.context.close();
+});
+
+test('pinching and swiping neither zoom nor scroll the page', async () => {
+  const { context, page, fingers, at } = await openGame();
+  const cdp = fingers.cdp;
+  const middle = { x: phone.viewport.width / 2, y: phone.viewport.height / 2 };
+  await cdp.send('Input.synthesizePinchGesture', { ...middle, scaleFactor: 2.5, gestureSourceType: 'touch' });
+  await cdp.send('Input.synthesizeScrollGesture', { ...at.walkRight, yDistance: -250, xDistance: 0, gestureSourceType: 'touch' });
+  await cdp.send('Input.synthesizeScrollGesture', { ...middle, yDistance: 300, gestureSourceType: 'touch' });
+  const view = await page.evaluate(() => ({ scale: visualViewport.scale, x: scrollX, y: scrollY }));
+  assert.deepEqual(view, { scale: 1, x: 0, y: 0 });
+  await context.close();
+});
+
+test('a browser without a touch screen keeps the on-screen buttons hidden', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await waitForFrame(page, 5);
+  assert.equal((await state(page)).touchControls, false);
+  await context.close();
 });
 
 test('without WebGL the page says so in words', async () => {

@@ -165,3 +165,22 @@ TEST(Registration, ANameOrATypeRegisteredTwiceIsRefused) {
     registry.component<Other>("Other");
     EXPECT_EQ(registry.find("Other")->type, std::type_index(typeid(Other)));
 }
+
+TEST_F(Loading, FieldsNamedLikeTheFilesOwnKeysGoInsideFields) {
+    dir.write("scenes/room.json", R"({"objects": [{"name": "Door", "components": [
+        {"type": "Door", "fields": {"open": true}}]}]})");
+    Content content(dir.root(), registry);
+    content.loadSettings();
+    Engine e;
+    e.setSceneList(content.settings().scenes);
+    e.setSceneBuilder([&](const std::string& n) { return content.scene(n); });
+    ASSERT_TRUE(e.loadSceneNow("room"));
+    EXPECT_TRUE(e.findObject("Door")->getComponent<test::Door>()->open);
+
+    dir.write("scenes/room.json", R"({"objects": [{"name": "Door", "components": [
+        {"type": "Door", "fields": {"shut": true}}]}]})");
+    LogCapture captured;
+    e.loadSceneNow("room");
+    ASSERT_FALSE(captured.lines().empty());
+    EXPECT_EQ(captured.lines()[0].text, "scenes/room.json: Door.Door.fields.shut: unknown field of Door");
+}

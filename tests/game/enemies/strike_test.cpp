@@ -66,16 +66,17 @@ TEST_F(Strike, InFrontOfASpeakerThePressTalksEvenWhenStrikingIsNotAllowed) {
     }
 }
 
-TEST_F(Strike, TheTalkIconShowsFiveTimesASecondUntilStrikingIsSwitchedOff) {
+TEST_F(Strike, TheTalkIconShowsFiveTimesASecondWhileStrikingIsAllowed) {
     Speaker& speaker = speakerAhead();
     rig.seconds(0.5f); // the checks run on the player's clock: two of them see the speaker
     EXPECT_EQ(speaker.icon, (std::vector<bool>{true, false, true}));
     attack->Toggle(false);
     rig.seconds(1);
+    EXPECT_EQ(speaker.icon, (std::vector<bool>{true, false, true, false})) << "no probe in a stealth room";
     attack->Toggle(true);
-    rig.seconds(1);
-    EXPECT_EQ(speaker.icon, (std::vector<bool>{true, false, true, false}))
-        << "the check ends for good once the icon it showed is hidden";
+    rig.seconds(0.3f);
+    ASSERT_GT(speaker.icon.size(), 4u) << "the icons come back afterwards";
+    EXPECT_TRUE(speaker.icon[4]);
 }
 
 TEST_F(Strike, AStrikeDuringTheCoolDownDoesNothingAndQuickStrikesUseTwoHitboxes) {

@@ -45,13 +45,15 @@ TEST_F(Objective, ShowsTheLineForFiveSecondsOfGameTime) {
     EXPECT_FALSE(box->activeSelf());
 }
 
-TEST_F(Objective, EachLineKeepsItsOwnTimerSoTheFirstOneHidesTheSecond) {
+TEST_F(Objective, ALaterLineGetsItsOwnFiveSeconds) {
     objective->ShowObjective(0);
     frames(180);
     objective->ShowObjective(2);
     frames(121);
-    EXPECT_FALSE(box->activeSelf()); // five seconds after the first line
-    EXPECT_EQ(objective->textToDisplay, "Sigue la flecha");
+    EXPECT_TRUE(box->activeSelf()); // the first line's timer no longer hides it
+    EXPECT_EQ(objective->dialogueText->text, "Sigue la flecha");
+    frames(180);
+    EXPECT_FALSE(box->activeSelf());
 }
 
 TEST_F(Objective, ALineThatDoesNotExistIsRefusedWithAMessage) {

@@ -72,7 +72,14 @@ TEST_F(PlayerTemplate, HoldsEveryCompanionAndTheLight) {
     ASSERT_TRUE(p.player->life);
     EXPECT_EQ(p.player->life->gameObject().tag, "PlayerHurtbox");
     EXPECT_TRUE(p.player->stealth);
-    EXPECT_FALSE(p.player->attack); // the strike comes with the enemies
+    ASSERT_TRUE(p.player->attack);
+    EXPECT_TRUE(p.player->attack->hitboxPrefab);
+    EXPECT_TRUE(p.player->attack->aerialHitboxPrefab);
+    // A shot spent on the first collider it meets must meet the hurt box no later than the body.
+    const engine::Vec2 body = p.body->getComponent<engine::BoxCollider2D>()->size;
+    const engine::Vec2 hurtbox = p.player->life->gameObject().getComponent<engine::BoxCollider2D>()->size;
+    EXPECT_GE(hurtbox.x, body.x);
+    EXPECT_GE(hurtbox.y, body.y);
     EXPECT_TRUE(p.movement->isGrounded);
     ASSERT_TRUE(game::PlayerLight::Instance);
     engine::GameObject* light = game::PlayerLight::Instance->playerLight.get();

@@ -1,6 +1,7 @@
 #pragma once
 // The course of one defense room: when it starts, how many enemies may stand at once, what ends it, and
 // the enemies to send, in order, replayed from the top until the goal is met.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,15 @@ enum class EnemyType : std::int32_t {
     Stone = 11,
     Torch = 12,
 };
+
+inline constexpr std::array<const char*, 13> EnemyTypeNames{
+    "None",    "MinionA", "MinionB",       "MinionC", "Slinger", "ShieldA", "ShieldB",
+    "RangedA", "RangedB", "HeavyPlatform", "Debri",   "Stone",   "Torch"};
+
+inline const char* EnemyTypeName(EnemyType _type) {
+    const auto i = static_cast<std::size_t>(_type);
+    return i < EnemyTypeNames.size() ? EnemyTypeNames[i] : "?";
+}
 
 enum class SurvivalGoal : std::int32_t {
     NumberOfEnemies = 0, // kill enemiesToKill of the enemies sent
