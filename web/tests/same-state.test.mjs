@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { repo, nativeUmbral, nodeUmbral } from './paths.mjs';
 
 const replays = [
-  { scene: 'tutorial', input: 'tutorial.input', frames: 1700 },
+  { scene: 'tutorial', input: 'tutorial.input', frames: 1700, saves: 'tutorial_time[0]' },
   { scene: 'player_test', input: 'player_test.input', frames: 400 },
 ];
 
@@ -38,5 +38,6 @@ for (const replay of replays) {
     assert.equal(web.state.frame, replay.frames);
     assert.deepEqual(web.state, desktop.state);
     assert.equal(web.saved, desktop.saved);
+    if (replay.saves) assert.ok(web.saved.includes(replay.saves), `no ${replay.saves} saved:\n${web.saved}`);
   });
 }
