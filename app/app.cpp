@@ -11,9 +11,11 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/register_physics.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/frame_pacing.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
 #include "game/flow/pause_manager.h"
+#include "game/foundation/layers.h"
 #include "game/player/player.h"
 #include "tools/designer/tools.h"
 
@@ -157,7 +159,7 @@ int App::dumpSave() {
         std::fprintf(stderr, "%s\n", line.text.c_str());
     for (const auto& [key, value] : prefs.entries())
         std::printf("%s\n", engine::describePref(key, value).c_str());
-    return 0;
+    return prefs.couldRead() ? 0 : 2;
 }
 
 bool App::setUp(bool headless) {
@@ -197,8 +199,14 @@ bool App::setUp(bool headless) {
     audio.library().synthesizeAll("sfx/"); // music is made when it first plays
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
     engine_->addSystem(std::make_unique<engine::DebugDraw>());
-    engine_->addSystem(
-        std::make_unique<engine::PhysicsSystem>(*engine_, engine::physicsSettingsFrom(settings)));
+    const engine::PhysicsSettings physics = engine::physicsSettingsFrom(settings);
+    // The game's code finds its layers by name; without them it would put objects on the wrong ones.
+    if (const auto problems = game::layerProblems(physics); !problems.empty()) {
+        for (const auto& p : problems)
+            engine::log::error(p.text());
+        return false;
+    }
+    engine_->addSystem(std::make_unique<engine::PhysicsSystem>(*engine_, physics));
     engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
     engine::RenderSettings rs;
     rs.referenceWidth = settings.referenceWidth;
@@ -261,11 +269,14 @@ bool App::tick() {
         render_->setDrawing(screenshotDue());
         engine_->frame(headlessFrameDelta);
     } else {
-        // A window runs on real time (a 120 Hz screen must not run the game twice as fast); the
-        // engine still sees only a per-frame delta, clamped by the engine itself.
+        // A window runs on real time (a 120 Hz screen must not run the game twice as fast), in whole
+        // refreshes of its display; the engine still sees only a per-frame delta, clamped by itself.
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const double seconds =
-            lastTick_ ? double(now - lastTick_) / double(SDL_GetPerformanceFrequency()) : headlessFrameDelta;
+            lastTick_
+                ? engine::snapToRefreshes(double(now - lastTick_) / double(SDL_GetPerformanceFrequency()),
+                                          window_->refreshSeconds())
+                : headlessFrameDelta;
         lastTick_ = now;
         engine_->frame(static_cast<float>(seconds));
 #ifndef __EMSCRIPTEN__

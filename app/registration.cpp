@@ -18,6 +18,7 @@
 #include "game/flow/register_flow.h"
 #include "game/flow/register_level_flow.h"
 #include "game/flow/timer_checks.h"
+#include "game/foundation/layers.h"
 #include "game/foundation/register_foundation.h"
 #include "game/levels/level_checks.h"
 #include "game/levels/register_levels.h"
@@ -52,7 +53,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
 
 std::vector<engine::ContentCheck> gameContentChecks() {
     return {game::checkLevelData, game::checkLevelScenes, game::checkTypedPasswords,
-            game::soundContentCheck()};
+            game::soundContentCheck(), game::checkLayers};
 }
 
 } // namespace app

@@ -46,6 +46,7 @@ Prefs::Loaded Prefs::loadFrom(const std::filesystem::path& file) {
     if (!bytes) {
         // Not damage: the bytes may be fine, so neither this copy nor the other one is replaced.
         saving_ = false;
+        couldRead_ = false;
         log::error("Preferences file " + file.string() + " cannot be read (" + problem +
                    "); nothing will be saved and no file is touched");
         return Loaded::Unreadable;

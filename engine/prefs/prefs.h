@@ -69,6 +69,8 @@ class Prefs : public EngineSystem {
 
     // False when changes stay in memory only (read-only, or the file could not be read).
     bool saving() const { return saving_; }
+    // False when a copy of the store was there but could not be read.
+    bool couldRead() const { return couldRead_; }
     // How many times the file has been replaced since the store was opened.
     int writes() const { return writes_; }
 
@@ -90,6 +92,7 @@ class Prefs : public EngineSystem {
     std::filesystem::path temp_;
     PrefMap entries_;
     bool saving_ = true; // files may be created, renamed and rewritten
+    bool couldRead_ = true;
     int openTransactions_ = 0;
     bool unsaved_ = false; // changed inside an open transaction
     int writes_ = 0;

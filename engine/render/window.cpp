@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include "engine/render/frame_pacing.h"
 #include "engine/render/texture.h"
 
 #include <SDL2/SDL.h>
@@ -40,6 +41,8 @@ Window::Window(const WindowSettings& settings) : settings_(settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("the renderer could not be made: " + why);
     }
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     if (settings.fullscreen) setFullscreen(true);
 }
 
@@ -114,20 +117,31 @@ float Window::displayDpi() const {
     return 160;
 }
 
+double Window::refreshSeconds() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                         ? mode.refresh_rate
+                         : fallbackRefreshRate;
+    return 1.0 / rate;
+}
+
 void Window::pace() {
     if (settings_.headless) return;
-    const int fps = minimized_ ? settings_.minimizedFps : settings_.maxFps;
     const std::uint64_t freq = SDL_GetPerformanceFrequency();
+    double budget = minimized_             ? 1.0 / settings_.minimizedFps
+                    : settings_.maxFps > 0 ? 1.0 / settings_.maxFps
+                                           : refreshSeconds();
+    // Vsync paces a shown window; the beat runs a little faster, so it never holds a frame past its
+    // refresh and only catches a vsync that does nothing.
+    if (vsync_ && !minimized_) budget *= 0.95;
+    const auto ticks = std::uint64_t(budget * double(freq));
     std::uint64_t now = SDL_GetPerformanceCounter();
-    if (fps > 0 && lastFrame_ != 0) {
-        const std::uint64_t budget = freq / std::uint64_t(fps);
-        const std::uint64_t spent = now - lastFrame_;
-        if (spent < budget) {
-            SDL_Delay(Uint32((budget - spent) * 1000 / freq));
-            now = SDL_GetPerformanceCounter();
-        }
+    if (nextFrameDue_ > now) {
+        SDL_Delay(Uint32((nextFrameDue_ - now) * 1000 / freq));
+        now = SDL_GetPerformanceCounter();
     }
-    lastFrame_ = now;
+    nextFrameDue_ = nextFrameDue(nextFrameDue_, now, ticks);
 }
 
 } // namespace engine

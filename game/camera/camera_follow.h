@@ -84,6 +84,9 @@ class CameraFollow : public engine::Component {
     void SetBounds(engine::Vec2 _minCorner, engine::Vec2 _maxCorner);
     void SetBounds(float _minX, float _minY, float _maxX, float _maxY);
     void ResetBounds();
+    // Lets the view follow the target out through one side of the camera area (a room's exit), until
+    // the next SetBounds or ResetBounds.
+    void OpenBorder(Side _side);
     void SetTargetSize(engine::Vec2 _targetSize) { targetSize = _targetSize; }
     void SetTargetOffset(engine::Vec2 _targetOffset) { targetOffset = _targetOffset; }
     void SetFollowAxes(bool _x, bool _y) { SetFollowAxes(Bool2(_x, _y)); }

@@ -12,6 +12,7 @@
 #include "game/enemies/hitbox_expiry.h"
 #include "game/enemies/parabolic.h"
 #include "game/foundation/global_values.h"
+#include "game/foundation/layers.h"
 #include "game/player/hitbox.h"
 
 #include <cmath>
@@ -167,7 +168,7 @@ engine::Routine EnemyAttacks::Shoot() {
     UnplacedProyectile shot{MakeHitbox(nullptr, false)};
     if (!shot.object) co_return;
     proyectile = shot.object;
-    shot.object->setLayer(GlobalValues::proyectile_layer);
+    shot.object->setLayer(GameLayers::of(engine()).proyectile);
     auto* hitbox = shot.object->getComponent<Hitbox>();
     float angle = 0;
     if (hitbox) {
@@ -216,7 +217,7 @@ engine::Routine EnemyAttacks::Throw() {
     UnplacedProyectile stone{MakeHitbox(nullptr, false)};
     if (!stone.object) co_return;
     proyectile = stone.object;
-    stone.object->setLayer(GlobalValues::proyectile_layer);
+    stone.object->setLayer(GameLayers::of(engine()).proyectile);
     stone.object->addComponent<engine::Rigidbody2D>();
     proyectileSprite = MakeProyectileSprite(*stone.object);
     if (proyectileSprite) proyectileSprite->transform().setLocalScale({1, 1, 1});

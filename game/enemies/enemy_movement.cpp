@@ -9,6 +9,7 @@
 #include "game/enemies/enemy_animations.h"
 #include "game/enemies/field_of_view.h"
 #include "game/foundation/global_values.h"
+#include "game/foundation/layers.h"
 
 namespace game {
 
@@ -22,9 +23,9 @@ void EnemyMovement::onPhysicsStep() {
     if (!rb || !boxCollider) return;
     const engine::Bounds2D box = boxCollider->bounds();
     lowerBound = box.center() - engine::Vec2(0, box.extents().y);
-    isGrounded = engine::PhysicsSystem::of(engine())
-                     .raycast(lowerBound, {0, -1}, groundCheckHeight, GlobalValues::enemiesWalkable_layerMask)
-                     .has_value();
+    auto& physics = engine::PhysicsSystem::of(engine());
+    const std::uint32_t ground = GameLayers::of(physics.settings()).enemiesWalkable();
+    isGrounded = physics.raycast(lowerBound, {0, -1}, groundCheckHeight, ground).has_value();
     rb->setPosition(rb->position() + intendedMovement);
     previousVelocity = rb->velocity();
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/physics_system.h"
 #include "game/enemies/enemy.h"
 #include "game/foundation/global_values.h"
+#include "game/foundation/layers.h"
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ void FieldOfView::LookForPlayer() {
     origin = enemy->transform().position();
     auto& physics = engine::PhysicsSystem::of(engine());
     const engine::Vec2 from(origin);
-    const std::uint32_t shown = 1u << GlobalValues::playerShown_layer;
+    const std::uint32_t shown = maskOf(GameLayers::of(physics.settings()).playerShown);
     const int n = RayCount();
     const float step = fov / static_cast<float>(n);
     bool seen = false, inReach = false;

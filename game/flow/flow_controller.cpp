@@ -138,6 +138,9 @@ void FlowController::Debug_SkipToRoom() {
 void FlowController::ManageReachedBorder(Side _side) {
     Room* room = GetCurrentRoom();
     if (!room || _side != room->exitSide) return;
+    // The view goes on with the player while the screen darkens, rather than standing on the room's
+    // empty edge as she walks out of it.
+    if (CameraFollow* cam = CameraFollow::Instance.get()) cam->OpenBorder(_side);
     Player* p = Player::Instance.get();
     if (p) {
         p->ToggleInputSubscriptions(false);

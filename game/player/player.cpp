@@ -63,7 +63,9 @@ void Player::onEnable() {
     stateWriter_ = engine::runStateWriters().add(
         [this](engine::Json& state) {
             const engine::Vec3 p = transform().position();
+            const engine::Vec3 drawn = transform().drawnPosition(); // between physics steps
             state["player"] = {{"position", {p.x, p.y}},
+                               {"drawnPosition", {drawn.x, drawn.y}},
                                {"hp", life ? life->hp : 0},
                                {"maxHp", life ? life->maxHp : 0},
                                {"canBeSeen", stealth ? stealth->canBeSeen : true},

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/audio/audio_manager.h"
 #include "game/foundation/global_values.h"
+#include "game/foundation/layers.h"
 #include "game/foundation/talker.h"
 #include "game/player/hitbox.h"
 #include "game/player/player.h"
@@ -25,8 +26,9 @@ void PlayerAttack::onEnable() {
 Talker* PlayerAttack::CheckForNpc() const {
     if (!player) return nullptr;
     const engine::Vec2 ahead(player->GetFacingSide() ? 1.f : -1.f, 0.f);
-    auto hit = engine::PhysicsSystem::of(engine()).raycast(engine::Vec2(transform().position()), ahead,
-                                                           hitboxOffset.x, GlobalValues::npc_layerMask);
+    auto& physics = engine::PhysicsSystem::of(engine());
+    auto hit = physics.raycast(engine::Vec2(transform().position()), ahead, hitboxOffset.x,
+                               maskOf(GameLayers::of(physics.settings()).npc));
     return hit ? hit->object->getComponent<Talker>() : nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/audio/audio_manager.h"
-#include "game/foundation/global_values.h"
+#include "game/foundation/layers.h"
 #include "game/player/player.h"
 
 namespace game {
@@ -38,10 +38,10 @@ bool PlayerMovement::probeGround() {
     lowerLeftCorner = lowerBound - engine::Vec2(extents.x, 0);
     lowerRightCorner = lowerBound + engine::Vec2(extents.x, 0);
     auto& physics = engine::PhysicsSystem::of(engine());
+    const std::uint32_t ground = GameLayers::of(physics.settings()).walkableOrPushable();
     for (engine::Vec2 origin : {lowerBound, lowerLeftCorner, lowerRightCorner}) {
-        const auto hit =
-            physics.raycast(origin + engine::Vec2(0, probeLift), {0, -1}, groundCheckHeight + probeLift,
-                            GlobalValues::walkableOrPushable_layerMask);
+        const auto hit = physics.raycast(origin + engine::Vec2(0, probeLift), {0, -1},
+                                         groundCheckHeight + probeLift, ground);
         if (hit && hit->distance > 0 && hit->normal.y >= minGroundNormalY) return true;
     }
     return false;

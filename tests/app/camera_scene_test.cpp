@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/physics/register_physics.h"
 #include "engine/render/art_library.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
@@ -31,7 +32,8 @@ struct CameraScene : ::testing::Test {
         art->loadFolder(std::string(UMBRAL_CONTENT_DIR) + "/art");
         content->provide(art);
         e.addSystem(std::make_unique<TweenSystem>(e));
-        e.addSystem(std::make_unique<PhysicsSystem>(e));
+        content->loadSettings();
+        e.addSystem(std::make_unique<PhysicsSystem>(e, engine::physicsSettingsFrom(content->settings())));
     }
     void SetUp() override {
         ASSERT_TRUE(content->loadSettings());

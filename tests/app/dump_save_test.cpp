@@ -34,3 +34,20 @@ TEST(DumpSave, ListsTheEntriesAloneOnStandardOutputAndTouchesNoFile) {
     EXPECT_EQ(test::readBytes(saves.path / "prefs.bak"), backup);
     EXPECT_EQ(std::distance(fs::directory_iterator(saves.path), fs::directory_iterator()), 2);
 }
+
+TEST(DumpSave, AStoreThatCannotBeReadExitsWithTwo) {
+    const test::TempFolder saves;
+    fs::create_directory(saves.path / "prefs");
+    app::Options o;
+    o.mode = app::Options::Mode::DumpSave;
+    o.saveDir = saves.path.string();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = app::App(o).run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find((saves.path / "prefs").string() + " cannot be read"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_directory(saves.path / "prefs"));
+}

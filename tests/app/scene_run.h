@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/art_library.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
 #include "game/player/player.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace test {
 
@@ -61,6 +63,11 @@ class SceneRun {
     engine::Vec2 player() const { return engine::Vec2(body().transform().position()); }
     engine::Vec2 drawnPlayer() const { return engine::Vec2(body().transform().drawnPosition()); }
     engine::Vec2 camera() const { return engine::Vec2(engine_.findObject("Camera")->transform().position()); }
+    // The world corners of what the camera shows.
+    std::pair<engine::Vec2, engine::Vec2> view() const {
+        const auto* c = engine_.findObject("Camera")->getComponent<engine::Camera>();
+        return {c->viewMin(), c->viewMax()};
+    }
     engine::Engine& engine() { return engine_; }
 
   private:

@@ -1,5 +1,7 @@
-// How the player moves through the shipped tutorial, frame by frame: she and the camera advance on every
-// frame of a walk, and jumps keep their height against a wall.
+// How the player and the camera move through the shipped tutorial, frame by frame: both advance on every
+// frame of a walk, the first frame already shows the settled view, the view goes along as she walks out
+// of a room, and jumps keep their height against a wall.
+#include "game/flow/flow_controller.h"
 #include "scene_run.h"
 
 #include <algorithm>
@@ -46,4 +48,27 @@ TEST(TutorialMotion, WalkingThroughTheVillageThePlayerAndTheCameraAdvanceEveryFr
         drawn = run.drawnPlayer();
         camera = run.camera();
     }
+}
+
+TEST(TutorialMotion, TheFirstFrameAlreadyShowsTheCameraWhereItSettles) {
+    test::SceneRun run("tutorial", std::string(UMBRAL_CONTENT_DIR) + "/replays/tutorial.input");
+    run.frame();
+    const engine::Vec2 first = run.camera();
+    run.frame();
+    EXPECT_EQ(run.camera(), first);
+}
+
+TEST(TutorialMotion, ThePlayerStaysInViewWhileSheWalksOutOfTheFirstRoom) {
+    test::SceneRun run("tutorial", std::string(UMBRAL_CONTENT_DIR) + "/replays/tutorial.input");
+    const auto& flow = *run.engine().findFirst<game::FlowController>();
+    int framesOutside = 0, framesPastTheEdge = 0;
+    while (flow.currentRoomIndex == 0 && run.engine().time().frameCount < 1000) {
+        run.frame();
+        const auto [lo, hi] = run.view();
+        if (run.drawnPlayer().x > 40) ++framesPastTheEdge; // the room's right edge: its exit
+        if (run.drawnPlayer().x > hi.x || run.drawnPlayer().x < lo.x) ++framesOutside;
+    }
+    EXPECT_EQ(flow.currentRoomIndex, 1);
+    EXPECT_GT(framesPastTheEdge, 30); // the fade to the next room takes a while
+    EXPECT_EQ(framesOutside, 0);
 }

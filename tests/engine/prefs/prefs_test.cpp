@@ -285,6 +285,7 @@ TEST_P(UnreadableFile, IsReportedAndNoFileIsTouched) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(main().string() + " cannot be read"), std::string::npos) << errors[0];
     EXPECT_FALSE(p.saving());
+    EXPECT_FALSE(p.couldRead());
     EXPECT_EQ(p.writes(), 0);
     std::set<std::string> files;
     for (const auto& f : fs::directory_iterator(folder.path))

@@ -271,3 +271,29 @@ TEST(CharacterDialogueProfile, ExpressionControllersClampPastTheEnd) {
         EXPECT_EQ(got, want) << "index " << c.index;
     }
 }
+
+TEST_F(Bubbles, AnEmptyBubbleSaysNothingAndTheConversationGoesOn) {
+    NPCDialogue& mute = bubble("Mute", {});
+    NPCDialogue& b = bubble("Elder", {"b"});
+    auto& talk = e.createObject("Talk").addComponent<game::DialogueController>();
+    frames(1);
+    mute.Open();
+    EXPECT_FALSE(mute.isOpen);
+    EXPECT_TRUE(log.contains("Mute: NPCDialogue: no paragraphs to say"));
+    talk.StartDialogue({{&mute.gameObject(), {}}, {&b.gameObject(), {"Hola"}}});
+    frames(2);
+    EXPECT_TRUE(b.isOpen);
+}
+
+TEST_F(Bubbles, ABubbleDestroyedWhileOpenHearsNoMorePresses) {
+    NPCDialogue& b = bubble("Npc", {"Hola"});
+    frames(1);
+    const std::size_t before = game::InputManager::Attack.listenerCount();
+    b.Open();
+    EXPECT_EQ(game::InputManager::Attack.listenerCount(), before + 1);
+    e.destroy(b.gameObject());
+    frames(1);
+    EXPECT_EQ(game::InputManager::Attack.listenerCount(), before);
+    press(); // nothing left to call
+    frames(1);
+}

@@ -159,7 +159,7 @@ TEST_F(Sight, TheFanSpansFromTheStartingAngleDownByItsWidth) {
     place({-20, 0});
     e.fov->fov = 40; // 20 degrees down to -20
     GameObject& target = rig.engine.createObject("Target");
-    target.setLayer(game::GlobalValues::playerShown_layer);
+    target.setLayer(test::shippedLayers().playerShown);
     target.addComponent<engine::BoxCollider2D>().size = {0.4f, 0.4f}; // wider than the gaps at 4
     const Vec2 origin(e.body->transform().position());
     for (auto [angle, seen] : {std::pair{-19.f, true}, {19.f, true}, {-25.f, false}, {25.f, false}}) {

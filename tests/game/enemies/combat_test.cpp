@@ -100,7 +100,7 @@ TEST_F(Combat, AShotWaitsUnplacedForAFifthOfASecondThenFliesAtThePlayer) {
     engine::Ref<GameObject> shot = e.attacks->proyectile;
     ASSERT_TRUE(shot);
     EXPECT_FALSE(shot->activeSelf()) << "it touches nothing before it is placed";
-    EXPECT_EQ(shot->layer(), game::GlobalValues::proyectile_layer);
+    EXPECT_EQ(shot->layer(), test::shippedLayers().proyectile);
     rig.seconds(0.12f);
     EXPECT_TRUE(shot->activeSelf());
     EXPECT_GT(shot->transform().position().x, 0.f);

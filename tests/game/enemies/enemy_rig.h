@@ -75,18 +75,6 @@ inline const engine::TemplateRef& pictureTemplate() {
     return t;
 }
 
-// The project's layer pairs that do not collide, as far as enemies meet them.
-inline void separateEnemyLayers(engine::PhysicsSystem& physics) {
-    engine::PhysicsSettings s;
-    using game::GlobalValues;
-    for (auto [a, b] : {std::pair{GlobalValues::playerShown_layer, GlobalValues::enemy_layer},
-                        {GlobalValues::playerHidden_layer, GlobalValues::enemy_layer},
-                        {GlobalValues::enemy_layer, GlobalValues::enemy_layer},
-                        {GlobalValues::enemy_layer, GlobalValues::proyectile_layer}})
-        s.setCollision(a, b, false);
-    physics.setSettings(s);
-}
-
 inline std::shared_ptr<game::EnemyData> enemyData(game::EnemyKind kind) {
     auto d = std::make_shared<game::EnemyData>();
     d->type = kind;
@@ -107,7 +95,7 @@ EnemyObjects buildEnemy(engine::Engine& engine, const std::string& name, Vec2 fe
     engine.beginBatch();
     o.body = &engine.createObject(name);
     o.body->tag = game::GlobalValues::enemy_tag;
-    o.body->setLayer(game::GlobalValues::enemy_layer);
+    o.body->setLayer(test::shippedLayers().enemy);
     o.body->transform().setPosition(feet + Vec2(0, enemyHeight / 2 + 0.005f));
     o.rb = &o.body->addComponent<engine::Rigidbody2D>();
     o.rb->fixedRotation = true;
@@ -136,8 +124,6 @@ EnemyObjects buildEnemy(engine::Engine& engine, const std::string& name, Vec2 fe
 class EnemyRig : public PlayerRig {
   public:
     static constexpr float height = enemyHeight;
-
-    EnemyRig() { separateEnemyLayers(physics); }
 
     template <class Hub = game::Enemy>
     EnemyObjects enemy(Vec2 feet, game::EnemyKind kind,

@@ -40,7 +40,7 @@ struct Strike : testing::Test {
     }
     Speaker& speakerAhead() {
         GameObject& o = rig.engine.createObject("Speaker");
-        o.setLayer(game::GlobalValues::npc_layer);
+        o.setLayer(test::shippedLayers().npc);
         o.transform().setPosition(Vec2(0.7f, 0.7f));
         o.addComponent<engine::BoxCollider2D>().size = {0.4f, 1};
         return o.addComponent<Speaker>();

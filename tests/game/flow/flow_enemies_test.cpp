@@ -16,7 +16,6 @@ struct StealthRoom : testing::Test {
     EnemyObjects guard;
 
     void SetUp() override {
-        test::separateEnemyLayers(rig.physics);
         rig.flow->rooms[0]->roomType = game::RoomType::Stealth;
         rig.flow->rooms[0]->ClearContainedEnemies();
         guard =

@@ -77,8 +77,10 @@ struct LevelEndTrigger : ::testing::Test {
 TEST_F(LevelEndTrigger, ThePlayerStoresTheLevelsTimeAndLoadsTheNextSceneAtOnce) {
     end->sceneReferenceType = Reference::BuildIndex;
     end->scene = 1;
+    const int writes = store.writes();
     arrives("Player");
     EXPECT_EQ(e.activeSceneName(), "next");
+    EXPECT_EQ(store.writes(), writes + 1) << "the clear, its time and the last time in one write";
     EXPECT_EQ(store.getInt("tutorial_cleared"), 1);
     EXPECT_NEAR(store.getFloat("tutorial_time[0]"), 1.0f, 0.02f);
     EXPECT_EQ(store.getFloat("tutorial_lastTime"), store.getFloat("tutorial_time[0]"));

@@ -38,21 +38,22 @@ TEST(PlayerStealth, HidingMovesPlayerAndHurtBoxToTheHiddenLayerSoSightMissesWhil
     rig.floor({0, 0});
     auto& p = rig.spawn({0, 0});
     engine::GameObject& marker = rig.engine.createObject("Marker", p.hurtbox); // a child of the hurt box
-    marker.setLayer(GlobalValues::playerShown_layer);
+    marker.setLayer(test::shippedLayers().playerShown);
     spot(rig, {0, 1}, {2, 2}, StealthAction::HidePlayer, false);
     rig.frames(3);
     EXPECT_FALSE(p.stealth->canBeSeen);
     EXPECT_TRUE(rig.playing(ClipId::Hide));
     for (engine::GameObject* o : {p.body, p.hurtbox, &marker})
-        EXPECT_EQ(o->layer(), GlobalValues::playerHidden_layer) << o->name;
-    EXPECT_EQ(p.visual->layer(), GlobalValues::playerShown_layer); // the player's other children keep theirs
+        EXPECT_EQ(o->layer(), test::shippedLayers().playerHidden) << o->name;
+    EXPECT_EQ(p.visual->layer(),
+              test::shippedLayers().playerShown); // the player's other children keep theirs
 
     const float y = p.body->transform().position().y;
     const auto sight = [&](int layer) {
         return rig.physics.raycast({-5, y}, {1, 0}, 10, engine::layerBit(layer));
     };
-    EXPECT_FALSE(sight(GlobalValues::playerShown_layer));
-    ASSERT_TRUE(sight(GlobalValues::playerHidden_layer));
+    EXPECT_FALSE(sight(test::shippedLayers().playerShown));
+    ASSERT_TRUE(sight(test::shippedLayers().playerHidden));
     rig.frames(60);
     EXPECT_NEAR(p.body->transform().position().y, y, 0.01f); // settled, not fallen through
     EXPECT_TRUE(p.movement->isGrounded);
@@ -74,7 +75,7 @@ TEST(PlayerStealth, LeavingASpotThatRevealsOnExitShowsThePlayerEvenInsideAnother
     moveTo(p, 5); // out of the first, still in the second
     rig.frames(3);
     EXPECT_TRUE(p.stealth->canBeSeen);
-    EXPECT_EQ(p.body->layer(), GlobalValues::playerShown_layer);
+    EXPECT_EQ(p.body->layer(), test::shippedLayers().playerShown);
 
     moveTo(p, 12); // out of the second: it does nothing on exit
     rig.frames(3);

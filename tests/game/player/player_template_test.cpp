@@ -30,6 +30,7 @@ class PlayerTemplate : public testing::Test {
         auto art = std::make_shared<engine::ArtLibrary>();
         art->loadFolder(std::string(UMBRAL_CONTENT_DIR) + "/art");
         content.provide(art);
+        ASSERT_TRUE(content.loadSettings()); // the template names its layers
     }
 
     // The template's player standing on a floor, past the landing that its first step reports.
@@ -68,7 +69,7 @@ TEST_F(PlayerTemplate, HoldsEveryCompanionAndTheLight) {
     ASSERT_TRUE(p.player);
     EXPECT_EQ(Player::Instance.get(), p.player);
     EXPECT_EQ(p.body->tag, "Player");
-    EXPECT_EQ(p.body->layer(), game::GlobalValues::playerShown_layer);
+    EXPECT_EQ(p.body->layer(), test::shippedLayers().playerShown);
     ASSERT_TRUE(p.player->life);
     EXPECT_EQ(p.player->life->gameObject().tag, "PlayerHurtbox");
     EXPECT_TRUE(p.player->stealth);
