@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <filesystem>
 #include <fstream>
 
@@ -48,7 +51,7 @@ int runError(const std::string& line) {
     return 1;
 }
 
-bool isSet(const char* variable) {
+[[maybe_unused]] bool isSet(const char* variable) { // not asked in a browser
     const char* value = std::getenv(variable);
     return value && *value;
 }
@@ -217,7 +220,9 @@ bool App::setUp(bool headless) {
     if (!settings.font.empty()) ui.fonts().defaultPath = settings.font;
 #ifdef __EMSCRIPTEN__
     // The switch for a browser on a phone or tablet: the on-screen buttons show from the start there.
-    if (SDL_GetNumTouchDevices() > 0) ui.declareTouchScreen();
+    // SDL hears of a browser's touch screen only with its first touch; the browser itself knows now.
+    if (EM_ASM_INT({ return typeof navigator != 'undefined' && navigator.maxTouchPoints > 0 ? 1 : 0; }))
+        ui.declareTouchScreen();
 #endif
     input.pointer.add([&ui](const engine::PointerEvent& p) { ui.handlePointer(p); });
     render_->setDebugOverlay(options_.debugOverlay);
@@ -282,10 +287,22 @@ bool App::tick() {
                                  std::to_string(secondsSince(launched_, firstFrame_) * 1000) +
                                  " ms after launch");
         }
-        window_->pace();
+#ifndef __EMSCRIPTEN__
+        window_->pace(); // the browser paces its frame callbacks itself
+#endif
     }
     ++frame_;
     return !quit_ && !stopSignal();
+}
+
+void App::runFixedFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        render_->setDrawing(i == count - 1); // only the last one is seen
+        engine_->frame(headlessFrameDelta);
+        ++frame_;
+    }
+    render_->setDrawing(true);
+    lastTick_ = 0; // real-time frames, if they come back, start from a fresh delta
 }
 
 bool App::screenshotDue() const {
@@ -294,12 +311,43 @@ bool App::screenshotDue() const {
     return false;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+App* browserGame = nullptr; // the game the page's frame callbacks and state queries reach
+}
+
+// The page reads the same summary as --state, as JSON text (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umbral_state() {
+    static std::string text;
+    text = browserGame ? browserGame->stateSummary().dump() : "{}";
+    return text.c_str();
+}
+
+// For browser tests: stops the display-driven frames and runs `frames` fixed ones now.
+extern "C" EMSCRIPTEN_KEEPALIVE void umbral_step(int frames) {
+    if (!browserGame) return;
+    emscripten_pause_main_loop();
+    browserGame->runFixedFrames(frames);
+}
+#endif
+
 int App::startGame() {
     if (!displayAvailable())
         return runError("umbral: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
                         "--headless runs without one");
     catchStopSignals();
     if (!setUp(false)) return 1;
+#ifdef __EMSCRIPTEN__
+    // The browser calls one frame per display refresh. The call does not return: it leaves main()
+    // without running destructors, so this game (on the heap) lives on between frames.
+    browserGame = this;
+    emscripten_set_main_loop_arg(
+        [](void* game) {
+            if (!static_cast<App*>(game)->tick()) emscripten_cancel_main_loop();
+        },
+        this, 0, true);
+    return 0;
+#else
     while (tick()) {
     }
     const double seconds = secondsSince(firstFrame_, SDL_GetPerformanceCounter());
@@ -308,6 +356,7 @@ int App::startGame() {
                          " s (" + std::to_string(seconds > 0 ? double(drawn) / seconds : 0.0) +
                          " per second)");
     return stopSignal() ? stoppedExitStatus() : 0;
+#endif
 }
 
 int App::runHeadless() {
@@ -329,14 +378,18 @@ bool App::takeScreenshots() const {
     return true;
 }
 
-bool App::writeState() const {
+engine::Json App::stateSummary() const {
     engine::Json state = engine::Json::object();
     state["scene"] = engine_->activeSceneName();
     state["frame"] = frame_;
     state["time"] = engine_->time().time;
     engine::runStateWriters().raise(state);
+    return state;
+}
+
+bool App::writeState() const {
     std::ofstream out(options_.stateFile);
-    out << state.dump(2) << "\n";
+    out << stateSummary().dump(2) << "\n";
     out.close(); // a full disk shows only when the last bytes go out
     if (!out) {
         engine::log::error("umbral: the state file '" + options_.stateFile + "' cannot be written");

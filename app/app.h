@@ -28,6 +28,11 @@ class App {
     int run();
     // One frame of play; false once the game should quit. Never blocks, so a browser can drive it.
     bool tick();
+    // What --state writes: scene, frame, time and what every system adds.
+    engine::Json stateSummary() const;
+    // Frames at the headless fixed delta, drawn, one after the other: a browser test plays by
+    // touch frame by frame with them, the same run every time.
+    void runFixedFrames(int count);
 
   private:
     int validate();

@@ -6,6 +6,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine::durable {
 namespace {
@@ -40,6 +43,15 @@ std::string syncFolder(const std::filesystem::path& file) {
     if (dir.fd < 0) return failure("cannot open folder", folder);
     if (::fsync(dir.fd) != 0) return failure("cannot sync folder", folder);
     return {};
+}
+
+// In a browser the folder is memory mirrored to IndexedDB: the page copies the change out now.
+void persist() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.umbralPersist) Module.umbralPersist();
+    });
+#endif
 }
 
 } // namespace
@@ -87,7 +99,9 @@ std::string replace(const std::filesystem::path& file, const std::filesystem::pa
     if (::rename(file.c_str(), backup.c_str()) != 0 && errno != ENOENT)
         return failure("cannot back up", file);
     if (::rename(temp.c_str(), file.c_str()) != 0) return failure("cannot replace", file);
-    return syncFolder(file);
+    auto synced = syncFolder(file);
+    persist();
+    return synced;
 }
 
 std::filesystem::path moveAside(const std::filesystem::path& file) {
@@ -96,6 +110,7 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
         std::error_code ec;
         if (std::filesystem::exists(aside, ec)) continue;
         if (::rename(file.c_str(), aside.c_str()) != 0) return {};
+        persist();
         return aside;
     }
 }

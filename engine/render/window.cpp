@@ -13,6 +13,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 namespace engine {
 namespace {
@@ -192,6 +195,10 @@ void Window::drawableSize(int& width, int& height) const {
 }
 
 float Window::displayDpi() const {
+#ifdef __EMSCRIPTEN__
+    // A browser's CSS pixel is one dp; the drawing surface has devicePixelRatio real pixels per dp.
+    if (!settings_.headless) return float(160 * emscripten_get_device_pixel_ratio());
+#endif
     float ddpi = 0;
     const int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) return ddpi;
