@@ -49,7 +49,7 @@ def template(kind):
     if enemy_kind.startswith("Lanza"):
         hub_fields["stopOnGroundAttack"] = True
     components = [
-        {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "fixedRotation": True},
+        {"type": "Rigidbody2D", "mass": 1, "gravityScale": 3, "fixedRotation": True, "interpolation": "Interpolate"},
         {"type": "BoxCollider2D", "size": [1.2 if wide else 0.8, 2 * HALF_HEIGHT]},
         hub_fields,
         {"type": "EnemyMovement"},
