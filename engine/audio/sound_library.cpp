@@ -84,6 +84,10 @@ void SoundLibrary::synthesizeAll(std::string_view prefix) {
 
 void SoundLibrary::synthesizeInBackground(std::string_view prefix) {
     finishBackground();
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: each sound is made the first time it is asked for.
+    (void)prefix;
+#else
     std::vector<Entry*> todo;
     for (auto& [name, entry] : entries_)
         if (name.starts_with(prefix)) todo.push_back(&entry);
@@ -94,6 +98,7 @@ void SoundLibrary::synthesizeInBackground(std::string_view prefix) {
             make(*e);
         }
     });
+#endif
 }
 
 std::vector<std::string> SoundLibrary::names() const {

@@ -128,7 +128,7 @@ TEST_F(TutorialScreen, TheTouchButtonsNeverCoverThePlayerOrAPitsEdge) {
     ASSERT_EQ(edges.size(), 4u); // the meadow's pit and the village's
 
     int checked = 0;
-    for (int frame = 0; frame < 1600; ++frame) {
+    for (int frame = 0; frame < 1800; ++frame) {
         e.frame(1 / 60.f);
         ui.layout();
         const Camera* camera = Camera::main(e);
@@ -149,5 +149,5 @@ TEST_F(TutorialScreen, TheTouchButtonsNeverCoverThePlayerOrAPitsEdge) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 1600 * 3);
+    EXPECT_EQ(checked, 1800 * 4); // walk left, walk right, attack and jump, every frame
 }

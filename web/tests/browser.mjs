@@ -58,7 +58,7 @@ export function buttons({ width, height }) {
   const left = (width - w) / 2;
   const top = (height - h) / 2;
   const at = (x, y) => ({ x: left + x * w, y: top + y * h });
-  return { walkLeft: at(0.0375, 0.944), walkRight: at(0.103, 0.944), jump: at(0.961, 0.944) };
+  return { walkLeft: at(0.0375, 0.944), walkRight: at(0.103, 0.944), attack: at(0.897, 0.944), jump: at(0.961, 0.944) };
 }
 
 // Several fingers at once through the browser's own touch input. `down` maps finger ids to points.

@@ -63,8 +63,8 @@ test('a finger keeps the control it went down on when it slides off', async () =
 // The tutorial's own replay, its keys turned into fingers on the on-screen buttons and played frame
 // by frame: one finger holds walk-right all along while another taps jump.
 function touchReplay() {
-  const fingerOf = { D: 1, A: 3, Space: 2 };
-  const button = { D: 'walkRight', A: 'walkLeft', Space: 'jump' };
+  const fingerOf = { D: 1, A: 3, Space: 2, K: 4 };
+  const button = { D: 'walkRight', A: 'walkLeft', Space: 'jump', K: 'attack' };
   return readFileSync(join(repo, 'content', 'replays', 'tutorial.input'), 'utf8').split('\n')
     .map((line) => line.match(/^(\d+) key (down|up) (\S+)/))
     .filter(Boolean)

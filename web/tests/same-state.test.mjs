@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { repo, nativeUmbral, nodeUmbral } from './paths.mjs';
 
 const replays = [
-  { scene: 'tutorial', input: 'tutorial.input', frames: 1700, saves: 'tutorial_time[0]' },
+  { scene: 'tutorial', input: 'tutorial.input', frames: 1900, saves: 'tutorial_time[0]' },
   { scene: 'player_test', input: 'player_test.input', frames: 400 },
 ];
 
