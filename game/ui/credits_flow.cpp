@@ -3,6 +3,7 @@
 #include "engine/content/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 
 namespace game {
 
@@ -68,6 +69,11 @@ engine::Routine CreditsFlow::UpdateTimer() {
     }
     co_await engine::nextFrame();
     engine::log::message("salida de update timer");
+}
+
+void CreditsFlow::onUpdate() {
+    const auto* input = engine().system<engine::InputSystem>();
+    if (input && input->buttonPressed(skip)) pointerDown();
 }
 
 void CreditsFlow::pointerDown() {

@@ -21,6 +21,7 @@ class CreditsFlow : public engine::PointerTarget {
     float timeToWait = 0;
     bool touched = false;
     std::string sceneToLoad;
+    std::string skip = "Submit"; // the key or pad button that does what a touch does
 
     void pointerDown() override;
     void pointerUp(bool) override {}
@@ -28,6 +29,7 @@ class CreditsFlow : public engine::PointerTarget {
     void onEnable() override;
     void onDisable() override;
     void onStart() override;
+    void onUpdate() override;
 
   private:
     engine::Routine MainCoroutine();

@@ -2,6 +2,7 @@
 
 #include "engine/content/run_state.h"
 #include "engine/core/engine.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -49,6 +50,11 @@ engine::Routine VideoScene::VideoCoroutine() {
     if (video) video->Pause();
     co_await engine::waitSeconds(holdSeconds);
     ChangeScene();
+}
+
+void VideoScene::onUpdate() {
+    const auto* input = engine().system<engine::InputSystem>();
+    if (input && input->buttonPressed(skip)) pointerDown();
 }
 
 void VideoScene::pointerDown() {

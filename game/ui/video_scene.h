@@ -22,6 +22,7 @@ class VideoScene : public engine::PointerTarget {
     float sizeY = 0, sizeX = 0;
     engine::Ref<engine::VideoPlayer> video;
     std::string sceneToLoad;
+    std::string skip = "Submit"; // the key or pad button that does what a touch does
 
     // The clip's rectangle on a screen this many pixels high: full height at 16:9.
     static engine::Vec2 FullHeight(float _screenHeight) { return {_screenHeight * 16 / 9, _screenHeight}; }
@@ -32,6 +33,7 @@ class VideoScene : public engine::PointerTarget {
     void onEnable() override;
     void onDisable() override;
     void onStart() override;
+    void onUpdate() override;
 
   private:
     engine::Routine VideoCoroutine();
