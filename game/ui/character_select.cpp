@@ -95,7 +95,8 @@ engine::Routine CharacterSelect::WaitToLoadScene() {
     loadingScene = true;
     AudioManager::PlaySFX(ClipId::CharacterDialogue);
     co_await engine::waitSeconds(loadDelay);
-    engine().loadScene(sceneToLoad);
+    // A refused scene name (logged by the loader) leaves the choice open to another try.
+    loadingScene = engine().loadScene(sceneToLoad);
 }
 
 engine::Routine CharacterSelect::WaitToResetTaps() {

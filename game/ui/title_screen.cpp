@@ -18,17 +18,17 @@ void TitleScreen::onDisable() {
     engine::runStateWriters().remove(stateWriter_);
 }
 
+// A refused scene name (logged by the loader) leaves the title usable rather than waiting forever.
 void TitleScreen::StartGame() {
     if (loadingScene) return;
     loadingScene = true;
     AudioManager::PlaySFX(ClipId::DialogueAppear);
-    engine().loadScene(sceneToLoad);
+    loadingScene = engine().loadScene(sceneToLoad);
 }
 
 void TitleScreen::Credits() {
     if (loadingScene) return;
-    loadingScene = true;
-    engine().loadScene(creditsScene);
+    loadingScene = engine().loadScene(creditsScene);
 }
 
 } // namespace game

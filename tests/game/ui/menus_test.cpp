@@ -65,6 +65,18 @@ TEST_F(Menus, CreditsFromTheTitleIsSilent) {
     EXPECT_EQ(log.count(noManager("DialogueAppear")), 0);
 }
 
+TEST_F(Menus, ARefusedSceneLeavesTheTitleUsable) {
+    auto& title = e.createObject("Title").addComponent<game::TitleScreen>();
+    title.sceneToLoad = "nowhere";
+    title.creditsScene = "credits";
+    frames(1);
+    title.StartGame();
+    EXPECT_FALSE(title.loadingScene);
+    title.Credits();
+    frames(2);
+    EXPECT_EQ(scenes.loads, (std::map<std::string, int>{{"credits", 1}}));
+}
+
 // ---- character select ----
 
 class Select : public Menus {
@@ -143,6 +155,17 @@ TEST_F(Select, StartPressedTwiceLoadsOnce) {
     seconds(1.5f);
     EXPECT_EQ(scenes.loads, (std::map<std::string, int>{{"StageSelect 1", 1}}));
     EXPECT_EQ(log.count(noManager("CharacterDialogue")), 1);
+}
+
+TEST_F(Select, ARefusedSceneLetsTheStartButtonTryAgain) {
+    select->sceneToLoad = "nowhere";
+    select->SelectCharacter(0);
+    seconds(1.1f);
+    EXPECT_FALSE(select->loadingScene);
+    select->sceneToLoad = "StageSelect 1";
+    select->LoadScene();
+    seconds(1.1f);
+    EXPECT_EQ(scenes.loads, (std::map<std::string, int>{{"StageSelect 1", 1}}));
 }
 
 TEST_F(Select, ACharacterBeyondTheListsIsRefused) {
