@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/player/player.h"
@@ -231,6 +232,18 @@ TEST_F(Credits, ATouchEndsThePanelAndTheNextOneLastsFiveSeconds) {
     EXPECT_EQ(shown(), 1);
     seconds(0.4f);
     EXPECT_EQ(scenes.loads, (std::map<std::string, int>{{"title", 1}}));
+}
+
+TEST_F(Credits, SubmitOnAKeyOrPadSkipsLikeATouch) {
+    auto& input = e.addSystem(std::make_unique<engine::InputSystem>(engine::InputSettings{}));
+    auto parsed = engine::InputScript::parse("30 key down Return\n32 key up Return\n", "skip.txt");
+    ASSERT_TRUE(parsed.ok());
+    input.useScript(std::move(parsed.script));
+    make(2);
+    frames(29);
+    EXPECT_EQ(shown(), 0);
+    frames(4);
+    EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(Credits, NoPanelsChangesSceneAtOnce) {
