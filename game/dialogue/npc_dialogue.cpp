@@ -86,6 +86,7 @@ void NPCDialogue::Close() {
     ToggleBox(false);
     isOpen = false;
     isOpen_static = false;
+    if (timeline) timeline->SetisLooping(false);
     OnToggleDialogue.raise(false);
 }
 

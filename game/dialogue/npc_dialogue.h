@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game/dialogue/character_dialogue_profile.h"
+#include "game/foundation/loop_holder.h"
 #include "game/foundation/shared_events.h"
 #include "game/foundation/talker.h"
 
@@ -41,6 +42,7 @@ class NPCDialogue : public Talker {
     engine::Ref<engine::GameObject> talkIcon; // optional
     // Shown once the paragraph is complete: the player may go on.
     engine::Ref<engine::GameObject> continueMark; // optional
+    engine::Ref<LoopHolder> timeline;             // optional: a cutscene looping while this bubble talks
 
     // Runtime state.
     std::string textToDisplay;

@@ -29,6 +29,7 @@ void registerDialogue(engine::TypeRegistry& registry) {
         .field("textBoxHiddenScale", &NPCDialogue::textBoxHiddenScale)
         .field("talkIcon", &NPCDialogue::talkIcon)
         .field("continueMark", &NPCDialogue::continueMark)
+        .field("timeline", &NPCDialogue::timeline)
         .method("Open", static_cast<void (NPCDialogue::*)()>(&NPCDialogue::Open))
         .method("Close", &NPCDialogue::Close);
     registry.component<DialogueController>("DialogueController")

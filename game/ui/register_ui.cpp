@@ -1,7 +1,12 @@
 #include "game/ui/register_ui.h"
 
 #include "engine/content/registry.h"
+#include "game/ui/character_select.h"
+#include "game/ui/credits_flow.h"
+#include "game/ui/timeline_controller.h"
+#include "game/ui/title_screen.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/video_scene.h"
 
 namespace game {
 
@@ -24,6 +29,42 @@ void registerGameUi(engine::TypeRegistry& registry) {
         .field("CharName", &UIController::CharName)
         .field("OxmaroName", &UIController::OxmaroName)
         .field("IlyanquiName", &UIController::IlyanquiName);
+    registry.component<TitleScreen>("TitleScreen")
+        .field("sceneToLoad", &TitleScreen::sceneToLoad)
+        .field("creditsScene", &TitleScreen::creditsScene)
+        .method("StartGame", &TitleScreen::StartGame)
+        .method("Credits", &TitleScreen::Credits);
+    registry.component<CharacterSelect>("CharacterSelect")
+        .field("sceneToLoad", &CharacterSelect::sceneToLoad)
+        .field("characterAnimators", &CharacterSelect::characterAnimators)
+        .field("bannerAnimators", &CharacterSelect::bannerAnimators)
+        .field("descriptions", &CharacterSelect::descriptions)
+        .field("characterDescription", &CharacterSelect::characterDescription)
+        .field("startButton", &CharacterSelect::startButton)
+        .field("tapCharacterTwiceToContinue", &CharacterSelect::tapCharacterTwiceToContinue)
+        .method("SelectCharacter", &CharacterSelect::SelectCharacter)
+        .method("LoadScene", &CharacterSelect::LoadScene);
+    registry.component<CreditsFlow>("CreditsFlow")
+        .field("logos", &CreditsFlow::logos)
+        .field("timerGoing", &CreditsFlow::timerGoing)
+        .field("sceneToLoad", &CreditsFlow::sceneToLoad);
+    registry.component<VideoScene>("VideoScene")
+        .field("videoObject", &VideoScene::videoObject)
+        .field("video", &VideoScene::video)
+        .field("sceneToLoad", &VideoScene::sceneToLoad);
+    registry.component<TimelineController>("TimelineController")
+        .field("director", &TimelineController::director)
+        .field("isLooping", &TimelineController::isLooping)
+        .method("TimelineEnd", &TimelineController::TimelineEnd)
+        .method("PlayTimeline", &TimelineController::PlayTimeline)
+        .method("PauseTimeline", &TimelineController::PauseTimeline)
+        .method("SetisLooping", &TimelineController::SetisLooping)
+        .method("SetLoop", &TimelineController::SetLoop)
+        .method("LoopTrack", &TimelineController::LoopTrack)
+        .method("LoopTrackPlus", &TimelineController::LoopTrackPlus)
+        .method("EndScene", &TimelineController::EndScene)
+        .method("NextCutscene", &TimelineController::NextCutscene);
+    registry.component<TimelineManager>("TimelineManager");
 }
 
 } // namespace game

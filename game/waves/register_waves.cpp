@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "game/waves/wave_controller.h"
+#include "game/waves/wave_proxy.h"
 #include "game/waves/wave_rooms.h"
 
 namespace game {
@@ -18,6 +19,9 @@ void registerWaves(engine::TypeRegistry& registry) {
         .field("spawnPoints", &WaveController::spawnPoints)
         .field("enemyItems", &WaveController::enemyItems);
     registry.component<WaveRooms>("WaveRooms").field("room", &WaveRooms::room);
+    registry.component<WaveProxy>("WaveProxy")
+        .method("HasChildrem",
+                static_cast<void (WaveProxy::*)(engine::GameObject*)>(&WaveProxy::HasChildrem));
 }
 
 } // namespace game

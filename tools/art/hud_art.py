@@ -19,6 +19,7 @@ CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 # Letters four pixels wide and five high ('#' is ink); only those the names use.
 LETTERS = {
     "A": [".##.", "#..#", "####", "#..#", "#..#"],
+    "B": ["###.", "#..#", "###.", "#..#", "###."],
     "I": ["###", ".#.", ".#.", ".#.", "###"],
     "L": ["#...", "#...", "#...", "#...", "####"],
     "M": ["#...#", "##.##", "#.#.#", "#...#", "#...#"],

@@ -8,6 +8,7 @@
 #include "game/dialogue/npc_dialogue.h"
 #include "game/foundation/input_manager.h"
 #include "game/player/player.h"
+#include "game/ui/timeline_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -296,4 +297,18 @@ TEST_F(Bubbles, ABubbleDestroyedWhileOpenHearsNoMorePresses) {
     EXPECT_EQ(game::InputManager::Attack.listenerCount(), before);
     press(); // nothing left to call
     frames(1);
+}
+
+TEST_F(Bubbles, ClosingTheBubbleLetsItsCutsceneRunOn) {
+    NPCDialogue& b = bubble("Npc", {"Espera aqui"});
+    auto& cut = e.createObject("Cut").addComponent<game::TimelineController>();
+    b.timeline = &cut;
+    frames(1);
+    b.Open();
+    seconds(1.2f);
+    EXPECT_TRUE(cut.isLooping);
+    press();
+    frames(1);
+    EXPECT_FALSE(b.isOpen);
+    EXPECT_FALSE(cut.isLooping);
 }
