@@ -49,6 +49,7 @@ void registerGameUi(engine::TypeRegistry& registry) {
         .field("mapCords", &StageSelect::mapCords)
         .field("clearPassword", &StageSelect::clearPassword)
         .field("clearPasswordSetting", &StageSelect::clearPasswordSetting)
+        .field("drawFootprintsOnStart", &StageSelect::drawFootprintsOnStart)
         .method("SelectLevel", &StageSelect::SelectLevel)
         .method("SelectRoom", &StageSelect::SelectRoom)
         .method("Back", &StageSelect::Back)

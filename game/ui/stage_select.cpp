@@ -45,6 +45,10 @@ void StageSelect::onDisable() {
     engine::runStateWriters().remove(stateWriter_);
 }
 
+void StageSelect::onStart() {
+    if (drawFootprintsOnStart) DrawFootprintsByIntervals();
+}
+
 engine::Vec3 StageSelect::MapPosition(const engine::GameObject& _element) {
     const engine::RectTransform* r = rectOf(_element);
     const engine::Vec2 at = r ? r->anchoredPosition() : engine::Vec2(0);
@@ -235,14 +239,17 @@ engine::Routine StageSelect::DrawByIntervals(std::vector<Segment> _segments) {
             if (!img) continue;
             img->color = {1, 1, 1, 0};
             engine::Ref<engine::Image> shown(img);
-            co_await engine::waitFor(
+            // Made before the wait: temporaries inside a co_await expression are not safe with every
+            // compiler.
+            const engine::TweenHandle fade =
                 engine::tweens(engine())
                     .tweenColor([shown] { return shown ? shown->color : engine::Color{}; },
                                 [shown](engine::Color c) {
                                     if (shown) shown->color = c;
                                 },
                                 {1, 1, 1, 1}, footprintFadeSeconds)
-                    .owner(*made));
+                    .owner(*made);
+            co_await engine::waitFor(fade);
         }
     }
 }

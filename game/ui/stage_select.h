@@ -52,6 +52,7 @@ class StageSelect : public engine::Component {
     engine::Ref<engine::RectTransform> map_RectTransform;
     std::vector<engine::Vec4> mapCords; // per level: left, top, right, bottom offsets of the map panel
     std::string clearPassword;          // typed in the editor; emptied once used
+    bool drawFootprintsOnStart = false; // the scene's choice: walk the trail in as the map opens
     std::string clearPasswordSetting = SaveLoadManager::defaultClearPassword;
 
     static constexpr float mapMoveSeconds = 0.2f;
@@ -80,6 +81,7 @@ class StageSelect : public engine::Component {
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
+    void onStart() override;
 
   private:
     void TogglePanel(engine::RectTransform* _panelRect, bool _value);
