@@ -1,5 +1,6 @@
 #include "game/ui/change_ui.h"
 
+#include "engine/content/run_state.h"
 #include "engine/core/log.h"
 #include "engine/ui/controls.h"
 #include "game/audio/audio_manager.h"
@@ -19,10 +20,23 @@ void ChangeUI::onCreate() {
 
 void ChangeUI::onEnable() {
     toggleListener_ = StageSelect::OnToggleBestTimes.add([this] { UpdateInfo(); }, this);
+    stateWriter_ = engine::runStateWriters().add(
+        [this](engine::Json& state) {
+            auto shown = [](const engine::Ref<engine::Text>& t) { return t ? t->text : std::string(); };
+            auto visible = [](const engine::Ref<engine::Image>& i) { return i && i->enabled(); };
+            state["levelBrowser"] = {{"currentLevel", currentLevel},
+                                     {"title", shown(titleText)},
+                                     {"times", shown(timesText)},
+                                     {"yourTime", shown(yourTimeText)},
+                                     {"previousArrow", visible(arrowPreviousImage)},
+                                     {"nextArrow", visible(arrowNextImage)}};
+        },
+        this);
 }
 
 void ChangeUI::onDisable() {
     StageSelect::OnToggleBestTimes.remove(toggleListener_);
+    engine::runStateWriters().remove(stateWriter_);
 }
 
 void ChangeUI::onStart() {

@@ -53,7 +53,7 @@ class ChangeUI : public engine::Component {
     void ShowLevelObject(int _index, bool _shown);
     static void ShowArrow(engine::Image* _arrow, bool _shown);
 
-    engine::ListenerId toggleListener_ = 0;
+    engine::ListenerId toggleListener_ = 0, stateWriter_ = 0;
 };
 
 } // namespace game

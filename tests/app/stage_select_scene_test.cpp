@@ -33,6 +33,12 @@ TEST(StageSelectScene, TheReplayShowsTheBoardThenOpensTheTutorialAtTheSecondGrou
     EXPECT_EQ(map["selectedLevel"], "tutorial");
     EXPECT_EQ(map["footprints"], 6); // the trail between the two points, walked in as the map opened
     EXPECT_EQ(map["cursor"], nlohmann::json::array({160.0, 196.0}));
+    // A first run: the board holds the tutorial's times to beat; nothing is cleared, so no paging.
+    const auto& browser = board["levelBrowser"];
+    EXPECT_EQ(browser["title"], "PUNTAJES ALTOS");
+    EXPECT_EQ(browser["times"], "00:01:15\n00:01:40\n00:02:10");
+    EXPECT_EQ(browser["yourTime"], "00:02:10");
+    EXPECT_EQ(browser["nextArrow"], false);
 
     // Between the two taps: the cursor is on the second point, nothing is loading yet.
     const auto firstTap = stateAfter(190, replay);
@@ -41,6 +47,7 @@ TEST(StageSelectScene, TheReplayShowsTheBoardThenOpensTheTutorialAtTheSecondGrou
     EXPECT_EQ(firstTap["stageSelect"]["roomGroupToLoadIndex"], 1);
     EXPECT_EQ(firstTap["stageSelect"]["cursor"], nlohmann::json::array({600.0, 272.0}));
     EXPECT_EQ(firstTap["stageSelect"]["roomIndexToGo"], -1);
+    EXPECT_EQ(firstTap["levelBrowser"]["title"], "Tutorial");
 
     const auto opened = stateAfter(400, replay);
     EXPECT_EQ(opened["scene"], "tutorial");
