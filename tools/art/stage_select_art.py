@@ -12,6 +12,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from hud_art import framed  # noqa: E402
 from pixel import Canvas, Frame, dither, rng, write_art  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -117,18 +118,6 @@ def framed_map():
     for y in range(H):
         c.set(0, y, "ink")
         c.set(W - 1, y, "ink")
-    return c
-
-
-def framed(w, h, fill, light, dark):
-    c = Canvas(w, h)
-    c.rect(1, 1, w - 2, h - 2, fill)
-    c.hline(1, w - 2, 0, "ink")
-    c.hline(1, w - 2, h - 1, "ink")
-    c.vline(0, 1, h - 2, "ink")
-    c.vline(w - 1, 1, h - 2, "ink")
-    c.hline(2, w - 3, 1, light)
-    c.hline(2, w - 3, h - 2, dark)
     return c
 
 

@@ -1,3 +1,4 @@
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/persistence/save_load_manager.h"
@@ -116,6 +117,18 @@ TEST_F(Browser, GatingFollowsTheClearedLevels) {
         EXPECT_EQ(cursorAt(), engine::Vec3(100.0f * c.opens, 10, 0));
         EXPECT_EQ(nextArrowFromLevel0(), c.nextShown);
     }
+}
+
+TEST_F(Browser, AHiddenArrowCannotBeChosenByKeysEither) {
+    clear({0});
+    open();
+    ASSERT_EQ(browser->currentLevel, 1); // the last page a single clear opens
+    auto& nextButton = next->gameObject().addComponent<engine::Button>();
+    browser->PreviousLevel();
+    EXPECT_TRUE(nextButton.enabled());
+    browser->NextLevel();
+    EXPECT_FALSE(next->enabled());
+    EXPECT_FALSE(nextButton.enabled());
 }
 
 TEST_F(Browser, PagingShowsOnlyTheLevelsPageAndItsTexts) {
