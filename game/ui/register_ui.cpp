@@ -1,8 +1,11 @@
 #include "game/ui/register_ui.h"
 
 #include "engine/content/registry.h"
+#include "game/ui/change_ui.h"
 #include "game/ui/character_select.h"
 #include "game/ui/credits_flow.h"
+#include "game/ui/stage_select.h"
+#include "game/ui/stage_select_button.h"
 #include "game/ui/timeline_controller.h"
 #include "game/ui/title_screen.h"
 #include "game/ui/ui_controller.h"
@@ -65,6 +68,56 @@ void registerGameUi(engine::TypeRegistry& registry) {
         .method("EndScene", &TimelineController::EndScene)
         .method("NextCutscene", &TimelineController::NextCutscene);
     registry.component<TimelineManager>("TimelineManager");
+    registry.component<StageSelect>("StageSelect")
+        .field("levelsPanel", &StageSelect::levelsPanel)
+        .field("roomsPanel", &StageSelect::roomsPanel)
+        .field("selectLevelOnly", &StageSelect::selectLevelOnly)
+        .field("levelData", &StageSelect::levelData)
+        .field("buttonPrefab", &StageSelect::buttonPrefab)
+        .field("footprintPrefabs", &StageSelect::footprintPrefabs)
+        .field("mapPoints", &StageSelect::mapPoints)
+        .field("mapRT", &StageSelect::mapRT)
+        .field("cursor", &StageSelect::cursor)
+        .field("mapPanel", &StageSelect::mapPanel)
+        .field("bestTimesPanel", &StageSelect::bestTimesPanel)
+        .field("bestTimesButton", &StageSelect::bestTimesButton)
+        .field("backSprite", &StageSelect::backSprite)
+        .field("backSprite_pressed", &StageSelect::backSprite_pressed)
+        .field("bestTimesSprite", &StageSelect::bestTimesSprite)
+        .field("bestTimesSprite_pressed", &StageSelect::bestTimesSprite_pressed)
+        .field("yourTimePreviewText", &StageSelect::yourTimePreviewText)
+        .field("map_RectTransform", &StageSelect::map_RectTransform)
+        .field("mapCords", &StageSelect::mapCords)
+        .field("clearPassword", &StageSelect::clearPassword)
+        .field("clearPasswordSetting", &StageSelect::clearPasswordSetting)
+        .field("drawFootprintsOnStart", &StageSelect::drawFootprintsOnStart)
+        .method("SelectLevel", &StageSelect::SelectLevel)
+        .method("SelectRoom", &StageSelect::SelectRoom)
+        .method("Back", &StageSelect::Back)
+        .method("ToggleBestTimes", &StageSelect::ToggleBestTimes)
+        .method("ClearSaveData", &StageSelect::ClearSaveData)
+        .method("DrawFootprints", &StageSelect::DrawFootprints)
+        .method("DrawFootprintsByIntervals", &StageSelect::DrawFootprintsByIntervals);
+    registry.component<StageSelectButton>("StageSelectButton")
+        .field("buttonIndex", &StageSelectButton::buttonIndex)
+        .field("flowHierarchy", &StageSelectButton::flowHierarchy)
+        .field("tapTwice", &StageSelectButton::tapTwice)
+        .method("Select", &StageSelectButton::Select);
+    registry.record<PointGroup>("PointGroup").field("points", &PointGroup::points);
+    registry.component<ChangeUI>("ChangeUI")
+        .field("levelData", &ChangeUI::levelData)
+        .field("niveles", &ChangeUI::niveles)
+        .field("stage", &ChangeUI::stage)
+        .field("arrowPreviousImage", &ChangeUI::arrowPreviousImage)
+        .field("arrowNextImage", &ChangeUI::arrowNextImage)
+        .field("titleText", &ChangeUI::titleText)
+        .field("descriptionText", &ChangeUI::descriptionText)
+        .field("pointGroups", &ChangeUI::pointGroups)
+        .field("timesText", &ChangeUI::timesText)
+        .field("yourTimeText", &ChangeUI::yourTimeText)
+        .field("yourTimePreviewText", &ChangeUI::yourTimePreviewText)
+        .method("NextLevel", &ChangeUI::NextLevel)
+        .method("PreviousLevel", &ChangeUI::PreviousLevel);
 }
 
 } // namespace game

@@ -80,14 +80,12 @@ TEST_F(CameraScene, ThePauseButtonAndThePanelsButtonsPauseResumeAndExit) {
     EXPECT_FALSE(pause->IsPaused());
     EXPECT_FALSE(panel->activeSelf());
 
-    LogCapture log;
     button("PauseButton").pointerDown();
     button("Panel/Exit").pointerDown();
     button("Panel/Exit").pointerUp(true);
     EXPECT_EQ(e.time().timeScale, 1);
-    frames(100); // the fade is over; the stage select is not a scene yet
-    EXPECT_TRUE(log.contains("Scene 'StageSelect 1' couldn't be loaded because it is not in the scene list"));
-    EXPECT_EQ(e.activeSceneName(), "camera_test");
+    frames(100); // the fade is over
+    EXPECT_EQ(e.activeSceneName(), "StageSelect 1");
 }
 
 TEST_F(CameraScene, ThePausePanelWorksWithKeysAndAPadAlone) {
