@@ -23,7 +23,7 @@ nlohmann::json stateAfter(long frames) {
 
 } // namespace
 
-TEST(TitleFlow, TheReplayGoesFromTheLogosToTheProtagonistsChoice) {
+TEST(TitleFlow, TheReplayGoesFromTheLogosThroughTheProtagonistsChoiceToTheMap) {
     const struct {
         long frame;
         const char* scene;
@@ -40,6 +40,7 @@ TEST(TitleFlow, TheReplayGoesFromTheLogosToTheProtagonistsChoice) {
         {505, "character_select", "characterSelect", "tapCount", 1},
         {530, "character_select", "characterSelect", "loadingScene", true},
         {540, "character_select", "characterSelect", "sex", 0}, // Male, chosen by the first tap
+        {600, "StageSelect 1", "stageSelect", "selectedLevel", "tutorial"}, // a second after the choice
     };
     for (const auto& step : steps) {
         const auto state = stateAfter(step.frame);
