@@ -85,8 +85,12 @@ document.addEventListener('dblclick', (e) => e.preventDefault());
 const problem = missingFeature();
 if (problem) showError(problem);
 
+// `?scene=NAME` starts that scene of the scene list instead of the logos, as `--scene` does.
+const startScene = new URLSearchParams(location.search).get('scene');
+
 var Module = {
   canvas: document.getElementById('canvas'),
+  arguments: startScene ? ['--scene', startScene] : [],
   noInitialRun: problem !== '',
   preRun: [() => saves.mount()],
   postRun: [() => {

@@ -20,7 +20,7 @@ try {
     cdp.on('Network.responseReceived', (e) => urls.set(e.requestId, e.response.url.split('/').pop() || 'index.html'));
     cdp.on('Network.loadingFinished', (e) => sizes.set(urls.get(e.requestId), e.encodedDataLength));
     const start = Date.now();
-    await page.goto(server.url);
+    await page.goto(`${server.url}?scene=tutorial`);
     await waitForFrame(page, 1, 60000);
     firstFrame.push(Date.now() - start);
     transfer = sizes;

@@ -24,7 +24,7 @@ async function openGame() {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   const seen = watchConsole(page);
-  await page.goto(server.url);
+  await page.goto(`${server.url}?scene=tutorial`);
   await waitForFrame(page);
   const cdp = await context.newCDPSession(page);
   return { context, page, seen, fingers: new Fingers(cdp), at: buttons(phone.viewport) };
@@ -139,7 +139,7 @@ test('pinching and swiping neither zoom nor scroll the page', async () => {
 test('a browser without a touch screen keeps the on-screen buttons hidden', async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await context.newPage();
-  await page.goto(server.url);
+  await page.goto(`${server.url}?scene=tutorial`);
   await waitForFrame(page, 5);
   assert.equal((await state(page)).touchControls, false);
   await context.close();
@@ -149,7 +149,7 @@ test('without WebGL the page says so in words', async () => {
   const plain = await launchChromium(['--disable-webgl', '--disable-3d-apis']);
   try {
     const page = await plain.newPage(phone);
-    await page.goto(server.url);
+    await page.goto(`${server.url}?scene=tutorial`);
     const error = page.locator('#error');
     await error.waitFor({ state: 'visible', timeout: 10000 });
     assert.match(await error.innerText(), /WebGL/);
