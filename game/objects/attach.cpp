@@ -17,7 +17,9 @@ bool isRiderTag(const engine::GameObject& o) {
 
 void Attach::onEnable() {
     stateWriter_ = engine::runStateWriters().add(
-        [this](engine::Json& state) { state["objects"]["attach"][gameObject().name] = GetRiderCount(); },
+        [this](engine::Json& state) {
+            state["objects"]["attach"][gameObject().name] = {{"riders", GetRiderCount()}, {"rides", rides_}};
+        },
         this);
 }
 
@@ -57,6 +59,7 @@ void Attach::AttachRider(engine::GameObject& rider, engine::Vec2 point, bool log
         if (logged) known->lastContactPoint = point;
     } else {
         riders_.push_back({&rider, point});
+        ++rides_;
     }
     if (!logged) return;
     engine::log::message(rider.name + " attached to " + gameObject().name);

@@ -42,6 +42,7 @@ class Attach : public engine::Component {
     Rider* find(const engine::GameObject* object);
 
     std::vector<Rider> riders_;
+    int rides_ = 0; // riders attached so far
     engine::ListenerId stateWriter_ = 0;
 };
 

@@ -12,7 +12,8 @@ namespace game {
 void Chinampa::onEnable() {
     stateWriter_ = engine::runStateWriters().add(
         [this](engine::Json& s) {
-            s["objects"]["chinampa"][gameObject().name] = {{"visible", state}, {"cracked", itsFalling}};
+            s["objects"]["chinampa"][gameObject().name] = {
+                {"visible", state}, {"cracked", itsFalling}, {"sinks", sinks_}};
         },
         this);
 }
@@ -66,6 +67,7 @@ void Chinampa::TimesUp(float timeToChange) {
     itsFalling = false;
     ChangeSprite();
     state = !state;
+    if (!state) ++sinks_;
     HideShowPlatform();
 }
 

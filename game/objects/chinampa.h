@@ -42,6 +42,7 @@ class Chinampa : public engine::Component {
     void ChangeSprite();
     bool PlayerStandsOnIt() const;
 
+    int sinks_ = 0; // times it went under
     engine::ListenerId stateWriter_ = 0;
 };
 

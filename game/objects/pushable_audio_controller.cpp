@@ -1,5 +1,6 @@
 #include "game/objects/pushable_audio_controller.h"
 
+#include "engine/content/run_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_system.h"
@@ -12,6 +13,19 @@ namespace game {
 void PushableAudioController::onCreate() {
     rb = gameObject().getComponent<engine::Rigidbody2D>();
     boxCollider = gameObject().getComponent<engine::BoxCollider2D>();
+}
+
+void PushableAudioController::onEnable() {
+    stateWriter_ = engine::runStateWriters().add(
+        [this](engine::Json& s) {
+            const engine::Vec3 at = transform().position();
+            s["objects"]["pushable"][gameObject().name] = {{"scrapes", scrapes_}, {"x", at.x}};
+        },
+        this);
+}
+
+void PushableAudioController::onDisable() {
+    engine::runStateWriters().remove(stateWriter_);
 }
 
 void PushableAudioController::onPhysicsStep() {

@@ -2,6 +2,7 @@
 // The scrape of a pushable block: played once when the block starts moving sideways with a visible
 // player beside it, not when a touched block drops off an edge.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -25,10 +26,13 @@ class PushableAudioController : public engine::Component {
     int GetScrapeCount() const { return scrapes_; }
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     void onPhysicsStep() override;
 
   private:
     int scrapes_ = 0;
+    engine::ListenerId stateWriter_ = 0;
 };
 
 } // namespace game

@@ -20,7 +20,10 @@ PlayerMovement* movementOf(const engine::Contact& contact, const engine::GameObj
 
 void Quicksand::onEnable() {
     stateWriter_ = engine::runStateWriters().add(
-        [this](engine::Json& s) { s["objects"]["quicksand"][gameObject().name] = inside_; }, this);
+        [this](engine::Json& s) {
+            s["objects"]["quicksand"][gameObject().name] = {{"inside", inside_}, {"entries", entries_}};
+        },
+        this);
 }
 
 void Quicksand::onDisable() {
@@ -31,6 +34,7 @@ void Quicksand::onTriggerBegin(const engine::Contact& contact) {
     PlayerMovement* movement = movementOf(contact, gameObject());
     if (!movement) return;
     inside_ = true;
+    ++entries_;
     movement->SetGravityScale(0);
     movement->SleepRigidbody();
     movement->MultiplyJumpForce(jumpForceMultiplier);

@@ -18,6 +18,7 @@ class Quicksand : public engine::Component {
 
   private:
     bool inside_ = false;
+    int entries_ = 0;
     engine::ListenerId stateWriter_ = 0;
 };
 
