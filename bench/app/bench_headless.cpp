@@ -38,4 +38,10 @@ void TutorialReplayToTheEnd(benchmark::State& state) {
 }
 BENCHMARK(TutorialReplayToTheEnd)->Unit(benchmark::kMillisecond);
 
+// Every level object active at once; per frame this bounds the objects' logic from above.
+void ObjectsReplayToTheEnd(benchmark::State& state) {
+    run(state, "objects_test", 960, "replays/objects_test.input");
+}
+BENCHMARK(ObjectsReplayToTheEnd)->Unit(benchmark::kMillisecond);
+
 } // namespace
