@@ -53,23 +53,29 @@ def raft():
 
 
 def chinampa(cracked):
-    """A floating garden: soil on reeds, with cracks and a sag when it is about to go."""
-    c = Canvas(48, 12)
-    c.rect(0, 4, 48, 8, "ink")
-    c.rect(1, 5, 46, 6, "earth2")
-    c.hline(1, 46, 5, "earth3")
-    c.rect(0, 0, 48, 5, "ink")
-    c.rect(1, 1, 46, 4, "leaf2")
-    c.hline(1, 46, 1, "leaf3")
+    """A floating garden: soil on reeds. About to go it cracks and settles two pixels into the water,
+    with ripples at its ends."""
+    body = Canvas(48, 12)
+    body.rect(0, 4, 48, 8, "ink")
+    body.rect(1, 5, 46, 6, "earth2")
+    body.hline(1, 46, 5, "earth3")
+    body.rect(0, 0, 48, 5, "ink")
+    body.rect(1, 1, 46, 4, "leaf2")
+    body.hline(1, 46, 1, "leaf3")
     for x in range(3, 46, 5):
-        c.set(x, 0, "leaf3")
-    if cracked:
-        for x0 in (11, 24, 36):
-            for i in range(7):
-                c.set(x0 + (i % 3) - 1, 1 + i, "ink")
-        for x in range(1, 47):
-            if dither(x, 0, 0.4):
-                c.set(x, 10, "night3")
+        body.set(x, 0, "leaf3")
+    c = Canvas(52, 14)
+    if not cracked:
+        c.blit(body, 2, 0)
+        return c
+    for x0 in (11, 24, 36):
+        for i in range(7):
+            body.set(x0 + (i % 3) - 1, 1 + i, "ink")
+    c.blit(body, 2, 2)
+    for x in (0, 1, 50, 51):
+        c.set(x, 10, "sky3")
+    for x in range(2, 50, 3):
+        c.set(x, 13, "sky3")
     return c
 
 
