@@ -88,6 +88,32 @@ TEST(ParticlesAutoShutDown, RunsOneCycleThenDeactivates) {
     EXPECT_FALSE(o.activeSelf());
 }
 
+TEST(SandParticle, BurstsWhereSomethingEntersAndWhereItLeaves) {
+    test::PlayerRig rig;
+    auto& zone = test::objectWith<game::SandParticle>(rig, "Dune", {0, 2});
+    zone.sandParticle = seed();
+    zone.offset = 0.5f;
+    GameObject& walker = rig.engine.createObject("Walker");
+    walker.transform().setPosition(Vec2(3, 7));
+    zone.onTriggerBegin(test::contactWith(walker, {}));
+    walker.transform().setPosition(Vec2(-1, 7));
+    zone.onTriggerEnd(test::contactWith(walker, {}));
+    std::vector<engine::Vec3> at;
+    for (GameObject* o : rig.engine.roots())
+        if (o->name == "Seed") at.push_back(o->transform().position());
+    EXPECT_EQ(at, (std::vector<engine::Vec3>{{3, 2.5f, 0}, {-1, 2.5f, 0}}));
+}
+
+TEST(DestroyParticle, LeavesItsImpactWhereTheObjectWas) {
+    test::PlayerRig rig;
+    auto& d = test::objectWith<game::DestroyParticle>(rig, "Stone", {4, 1});
+    d.vfxImpact = seed();
+    rig.engine.destroy(d.gameObject());
+    rig.frames(1);
+    ASSERT_EQ(named(rig, "Seed"), 1);
+    EXPECT_EQ(rig.engine.findObject("Seed")->transform().position(), engine::Vec3(4, 1, 0));
+}
+
 TEST(SwitchBackGroung, TwiceReturnsToTheStart) {
     test::PlayerRig rig;
     GameObject& a = rig.engine.createObject("Day");

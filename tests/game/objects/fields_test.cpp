@@ -86,6 +86,23 @@ TEST(WindForce, MissingPartsGiveOneErrorNamingTheZone) {
     EXPECT_EQ(log.count("WindForce Gust: sfxBox, area, windParticle and windParticleBig must all be set"), 1);
 }
 
+TEST(Trampoline, AHurtboxWithoutMovementIsNamedAndSkipped) {
+    test::PlayerRig rig;
+    auto& spring = test::objectWith<game::Trampoline>(rig, "Spring");
+    auto& sand = test::objectWith<game::Quicksand>(rig, "Sand");
+    GameObject& body = rig.engine.createObject("Dummy");
+    body.tag = "Player";
+    GameObject& hurtbox = rig.engine.createObject("Box", &body);
+    hurtbox.tag = "PlayerHurtbox";
+    engine::LogCapture log;
+    spring.onTriggerBegin(contactWith(hurtbox, {}));
+    sand.onTriggerBegin(contactWith(body, {}));
+    EXPECT_EQ(log.count("Trampoline Spring: the hurtbox's parent has no PlayerMovement"), 1);
+    EXPECT_EQ(log.count("Quicksand Sand: the Player has no PlayerMovement"), 1);
+    EXPECT_FALSE(log.contains("boing!"));
+    EXPECT_FALSE(sand.GetPlayerInside());
+}
+
 TEST(Trampoline, EveryBounceGivesTheFullImpulse) {
     test::PlayerRig rig;
     rig.floor({0, 0});

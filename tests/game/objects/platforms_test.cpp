@@ -171,6 +171,31 @@ TEST(Chinampa, WithoutItsStepFlagSaysSoOnce) {
     EXPECT_EQ(log.count("Chinampa Bare: platform needs a FallOnStep and a SpriteRenderer"), 1);
 }
 
+TEST(Chinampa, ItsRaiderRidesAndVanishesWithIt) {
+    test::EnemyRig rig;
+    rig.floor({0, 0});
+    rig.spawn({-10, 0});
+    auto raider = rig.enemy({5, 0}, game::EnemyKind::MinionA);
+    rig.engine.beginBatch();
+    GameObject& root = rig.engine.createObject("Chinampa");
+    GameObject& platform = rig.engine.createObject("Platform", &root);
+    platform.addComponent<engine::SpriteRenderer>();
+    platform.addComponent<game::FallOnStep>();
+    auto& c = root.addComponent<game::Chinampa>();
+    c.platform = &platform;
+    c.player = rig.p.player;
+    c.chinampaRaider = true;
+    c.enemy = raider.body;
+    rig.engine.endBatch();
+    rig.frames(2);
+    EXPECT_EQ(raider.body->parent(), &root);
+    EXPECT_TRUE(raider.enemy->GetChinampa());
+    EXPECT_EQ(raider.enemy->GetChinampaTime(), 1.5f); // half the visible time, its attack cool-down
+    rig.frames(185);
+    EXPECT_FALSE(raider.body->activeSelf());
+    EXPECT_FALSE(platform.activeSelf());
+}
+
 struct HoverCase {
     const char* name;
     game::Hover::MovementType type;
@@ -288,6 +313,16 @@ TEST(ConveyorBelt, ToggleAllStopsAndRestoresAndAWallAheadHolds) {
     const float x0 = b.rig.p.body->transform().position().x;
     b.rig.frames(30);
     EXPECT_NEAR(b.rig.p.body->transform().position().x, x0, 0.01f);
+}
+
+TEST(ConveyorBelt, WithoutItsTriggerChildSaysSoAndStillSwitches) {
+    test::PlayerRig rig;
+    engine::LogCapture log;
+    auto& belt = objectWith<game::ConveyorBelt>(rig, "Current");
+    rig.frames(10);
+    EXPECT_EQ(log.count("ConveyorBelt Current: triggerChild is not set"), 1);
+    game::ConveyorBelt::ToggleAll(false);
+    EXPECT_EQ(belt.speed, 0);
 }
 
 } // namespace
