@@ -22,6 +22,7 @@
 #include "game/foundation/register_foundation.h"
 #include "game/levels/level_checks.h"
 #include "game/levels/register_levels.h"
+#include "game/objects/register_objects.h"
 #include "game/player/register_player.h"
 #include "game/ui/register_ui.h"
 #include "game/waves/register_waves.h"
@@ -41,6 +42,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     game::registerPlayer(registry);
     game::registerEnemies(registry);
     game::registerWaves(registry);
+    game::registerObjects(registry);
     game::registerDialogue(registry);
     game::registerLevels(registry);
     game::registerFlow(registry);

@@ -43,4 +43,10 @@ void EnemyTestReplay(benchmark::State& state) {
 }
 BENCHMARK(EnemyTestReplay)->Unit(benchmark::kMillisecond);
 
+// Every level object active at once; per frame this bounds the objects' logic from above.
+void ObjectsReplayToTheEnd(benchmark::State& state) {
+    run(state, "objects_test", 960, "replays/objects_test.input");
+}
+BENCHMARK(ObjectsReplayToTheEnd)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -11,6 +11,7 @@ void registerAudio(TypeRegistry& registry) {
         .field("sound", &SoundEmitter::sound)
         .field("volume", &SoundEmitter::volume)
         .field("loop", &SoundEmitter::loop)
+        .field("playOnEnable", &SoundEmitter::playOnEnable)
         .method("Play", &SoundEmitter::play)
         .method("Stop", &SoundEmitter::stop);
 }

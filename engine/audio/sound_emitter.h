@@ -15,6 +15,7 @@ class SoundEmitter : public Component {
     std::string sound; // a library name: "sfx/Hit", "music/Naru"
     float volume = 1;
     bool loop = false;
+    bool playOnEnable = false; // ambient sounds that run while their object is active
 
     // A sound that loops restarts; one that does not plays again over itself.
     void play();
@@ -23,6 +24,9 @@ class SoundEmitter : public Component {
     // Changes the volume of what is playing too.
     void setVolume(float value);
 
+    void onEnable() override {
+        if (playOnEnable) play();
+    }
     void onDisable() override { stop(); }
 
   private:

@@ -19,4 +19,11 @@ class EnemyHitTarget : public engine::Component {
     virtual void TakeHit(int _damageAmount, engine::Vec3 _attackerPosition) = 0;
 };
 
+// The face a breakable shows to hitboxes: the level objects build on the player, so a hitbox reaches
+// the breakable it strikes through this.
+class BreakTarget : public engine::Component {
+  public:
+    virtual void Break() = 0;
+};
+
 } // namespace game

@@ -51,8 +51,9 @@ void Hitbox::onTriggerBegin(const engine::Contact& contact) {
             struck->TakeHit(1, here);
             enemiesAlreadyHit->emplace_back(struck);
         }
+    } else if (tag == GlobalValues::breakable_tag) {
+        if (auto* breakable = other->getComponentInParent<BreakTarget>()) breakable->Break();
     }
-    // Breakables are told by the level objects once they exist; the hit still counts here.
     SetAlreadyHit(true, tag);
 }
 
