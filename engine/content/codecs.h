@@ -4,6 +4,8 @@
 #include "engine/core/math.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -17,6 +19,12 @@ bool expectNumbers(const Json& j, std::size_t min, std::size_t max, LoadContext&
 // An object reference: null, "Path/To/Object", {"object": "Path/To/Object"} or {"id": "someId"}.
 bool parseObjectRef(const Json& j, LoadContext& ctx, std::function<void(GameObject*)> assign);
 const TypeInfo* recordType(std::type_index t, LoadContext& ctx);
+
+// A whole number that T holds. Checked on the double itself: casting one outside T's range is undefined.
+template <class T> bool wholeIn(double d) {
+    const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits); // just past T's largest
+    return d >= static_cast<double>(std::numeric_limits<T>::min()) && d < limit && d == std::floor(d);
+}
 } // namespace codec
 
 template <> struct FieldCodec<bool> {
@@ -32,8 +40,7 @@ template <class T> struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> &
     static void read(const Json& j, T& out, LoadContext& ctx) {
         if (j.is_number_integer())
             out = j.get<T>();
-        else if (j.is_number_float() &&
-                 j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
+        else if (j.is_number_float() && codec::wholeIn<T>(j.get<double>()))
             out = static_cast<T>(j.get<double>());
         else
             ctx.error("expected a whole number, got " + LoadContext::describe(j));

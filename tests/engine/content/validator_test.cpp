@@ -55,6 +55,8 @@ TEST_F(Validation, EachProblemNamesFileAndField) {
          "scenes/a.json: G.Guard.mood: expected one of Mood (Calm, Angry), got \"Sleepy\""},
         {R"({"name": "G", "components": [{"type": "Guard", "stats": {"hp": 1.5}}]})",
          "scenes/a.json: G.Guard.stats.hp: expected a whole number, got a number"},
+        {R"({"name": "G", "components": [{"type": "Guard", "stats": {"hp": 3e9}}]})",
+         "scenes/a.json: G.Guard.stats.hp: expected a whole number, got a number"},
         {R"({"name": "G", "children": [{"name": "H", "components": [{"type": "Guard", "waypoints": [1, "x"]}]}]})",
          "scenes/a.json: G/H.Guard.waypoints[1]: expected a number, got a string"},
         {R"({"name": "D", "components": [{"type": "Door"}]},
