@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/registration.h"
+#include "app/stop_signals.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/run_state.h"
 #include "engine/content/validator.h"
@@ -10,14 +11,21 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/register_physics.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/frame_pacing.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
 #include "game/flow/pause_manager.h"
+#include "game/foundation/layers.h"
 #include "game/player/player.h"
 #include "tools/designer/tools.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <filesystem>
 #include <fstream>
 
@@ -29,18 +37,47 @@ namespace app {
 namespace {
 constexpr float headlessFrameDelta = 1.0f / 60.0f;
 
+double secondsSince(std::uint64_t from, std::uint64_t to) {
+    return double(to - from) / double(SDL_GetPerformanceFrequency());
+}
+
 int usageError(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     return 2;
 }
+
+int runError(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 1;
+}
+
+[[maybe_unused]] bool isSet(const char* variable) { // not asked in a browser
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without a display SDL falls back to an off-screen driver, and the game would play unseen. A video
+// driver named outright (a console's, or the dummy one) is the user's choice.
+bool displayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+#else
+    return true;
+#endif
+}
 } // namespace
 
-App::App(Options options) : options_(std::move(options)) {
+App::App(Options options) : options_(std::move(options)), launched_(SDL_GetPerformanceCounter()) {
     if (options_.content.empty()) options_.content = UMBRAL_CONTENT_DIR;
     registerAllTypes(registry_);
 }
 
-App::~App() = default;
+App::~App() {
+    // The game's last lines (objects destroyed with the scene) belong to its quiet run.
+    engine_.reset();
+    window_.reset();
+    engine::log::setMessageEcho(true);
+}
 
 int App::run() {
     using Mode = Options::Mode;
@@ -117,10 +154,16 @@ int App::dumpSave() {
     if (folder.empty()) return 1;
     if (!options_.saveDir.empty() && !std::filesystem::is_directory(folder))
         return usageError("umbral: the save folder '" + options_.saveDir + "' does not exist");
-    engine::Prefs prefs(folder);
+    // Standard output holds the entries only, so the store's own report lines go to standard error.
+    engine::log::setEcho(false);
+    engine::LogCapture report;
+    const engine::Prefs prefs(folder, engine::Prefs::Access::ReadOnly);
+    engine::log::setEcho(true);
+    for (const auto& line : report.lines())
+        std::fprintf(stderr, "%s\n", line.text.c_str());
     for (const auto& [key, value] : prefs.entries())
         std::printf("%s\n", engine::describePref(key, value).c_str());
-    return 0;
+    return prefs.couldRead() ? 0 : 2;
 }
 
 bool App::setUp(bool headless) {
@@ -128,7 +171,16 @@ bool App::setUp(bool headless) {
     const auto& settings = content_->settings();
     const auto folder = saveFolder();
     if (folder.empty()) return false;
+    openLog(folder);
+    const std::string first = options_.scene.empty() ? settings.scenes.front() : options_.scene;
+    if (std::find(settings.scenes.begin(), settings.scenes.end(), first) == settings.scenes.end()) {
+        engine::log::error("umbral: there is no scene '" + first + "' (umbral --list-scenes lists them)");
+        return false;
+    }
     loadArt();
+    if (!sceneIsSound(first)) return false;
+    // The game ends on these signals itself, between frames, rather than through SDL's quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     try {
         engine::WindowSettings ws;
         ws.headless = headless;
@@ -148,25 +200,55 @@ bool App::setUp(bool headless) {
     auto& audio =
         engine_->addSystem(std::make_unique<engine::AudioSystem>(*engine_, engine::AudioSettings{!headless}));
     audio.library().loadFolder(std::filesystem::path(options_.content) / "audio");
-    audio.library().synthesizeAll("sfx/"); // music is made when it first plays
+    audio.library().synthesizeInBackground("sfx/"); // music is made when it first plays
     engine_->addSystem(std::make_unique<engine::Prefs>(folder));
     engine_->addSystem(std::make_unique<engine::DebugDraw>());
-    engine_->addSystem(
-        std::make_unique<engine::PhysicsSystem>(*engine_, engine::physicsSettingsFrom(settings)));
+    const engine::PhysicsSettings physics = engine::physicsSettingsFrom(settings);
+    // The game's code finds its layers by name; without them it would put objects on the wrong ones.
+    if (const auto problems = game::layerProblems(physics); !problems.empty()) {
+        for (const auto& p : problems)
+            engine::log::error(p.text());
+        return false;
+    }
+    engine_->addSystem(std::make_unique<engine::PhysicsSystem>(*engine_, physics));
     engine_->addSystem(std::make_unique<engine::TweenSystem>(*engine_));
     engine::RenderSettings rs;
     rs.referenceWidth = settings.referenceWidth;
     rs.referenceHeight = settings.referenceHeight;
     render_ = &engine_->addSystem(std::make_unique<engine::RenderSystem>(*engine_, *window_, rs));
     auto& ui = engine_->addSystem(std::make_unique<engine::UiSystem>(*engine_, render_));
+    if (!settings.font.empty()) ui.fonts().defaultPath = settings.font;
+#ifdef __EMSCRIPTEN__
+    // The switch for a browser on a phone or tablet: the on-screen buttons show from the start there.
+    // SDL hears of a browser's touch screen only with its first touch; the browser itself knows now.
+    if (EM_ASM_INT({ return typeof navigator != 'undefined' && navigator.maxTouchPoints > 0 ? 1 : 0; }))
+        ui.declareTouchScreen();
+#endif
     input.pointer.add([&ui](const engine::PointerEvent& p) { ui.handlePointer(p); });
     render_->setDebugOverlay(options_.debugOverlay);
     engine_->setPhysicsDelta(settings.physicsStep);
     engine_->setSceneList(settings.scenes);
     engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });
     if (options_.sex) game::Player::SetSex(*options_.sex);
-    const std::string first = options_.scene.empty() ? settings.scenes.front() : options_.scene;
     return engine_->loadSceneNow(first);
+}
+
+void App::openLog(const std::filesystem::path& folder) {
+    engine::log::setMessageEcho(options_.verbose);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    log_ = std::make_unique<engine::LogFile>(folder / "umbral.log", folder / "umbral.previous.log");
+}
+
+bool App::sceneIsSound(const std::string& name) {
+    const auto errors = engine::validateScene(*content_, name);
+    for (const auto& e : errors)
+        engine::log::error(e.text());
+    if (errors.empty()) return true;
+    engine::log::error("umbral: the scene '" + name + "' has " + std::to_string(errors.size()) +
+                       (errors.size() == 1 ? " problem" : " problems") +
+                       " and does not start (umbral --validate checks all the content)");
+    return false;
 }
 
 bool App::setUpInput(engine::InputSystem& input, bool headless) {
@@ -191,17 +273,36 @@ bool App::tick() {
         render_->setDrawing(screenshotDue());
         engine_->frame(headlessFrameDelta);
     } else {
-        // A window runs on real time (a 120 Hz screen must not run the game twice as fast); the
-        // engine still sees only a per-frame delta, clamped by the engine itself.
+        // A window runs on real time (a 120 Hz screen must not run the game twice as fast), in whole
+        // refreshes of its display; the engine still sees only a per-frame delta, clamped by itself.
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const double seconds =
-            lastTick_ ? double(now - lastTick_) / double(SDL_GetPerformanceFrequency()) : headlessFrameDelta;
+            lastTick_ ? engine::snapToRefreshes(secondsSince(lastTick_, now), window_->refreshSeconds())
+                      : headlessFrameDelta;
         lastTick_ = now;
         engine_->frame(static_cast<float>(seconds));
-        window_->pace();
+        if (frame_ == 0) {
+            firstFrame_ = SDL_GetPerformanceCounter();
+            engine::log::message("First frame " +
+                                 std::to_string(secondsSince(launched_, firstFrame_) * 1000) +
+                                 " ms after launch");
+        }
+#ifndef __EMSCRIPTEN__
+        window_->pace(); // the browser paces its frame callbacks itself
+#endif
     }
     ++frame_;
-    return !quit_;
+    return !quit_ && !stopSignal();
+}
+
+void App::runFixedFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        render_->setDrawing(i == count - 1); // only the last one is seen
+        engine_->frame(headlessFrameDelta);
+        ++frame_;
+    }
+    render_->setDrawing(true);
+    lastTick_ = 0; // real-time frames, if they come back, start from a fresh delta
 }
 
 bool App::screenshotDue() const {
@@ -210,38 +311,86 @@ bool App::screenshotDue() const {
     return false;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+App* browserGame = nullptr; // the game the page's frame callbacks and state queries reach
+}
+
+// The page reads the same summary as --state, as JSON text (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umbral_state() {
+    static std::string text;
+    text = browserGame ? browserGame->stateSummary().dump() : "{}";
+    return text.c_str();
+}
+
+// For browser tests: stops the display-driven frames and runs `frames` fixed ones now.
+extern "C" EMSCRIPTEN_KEEPALIVE void umbral_step(int frames) {
+    if (!browserGame) return;
+    emscripten_pause_main_loop();
+    browserGame->runFixedFrames(frames);
+}
+#endif
+
 int App::startGame() {
+    if (!displayAvailable())
+        return runError("umbral: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                        "--headless runs without one");
+    catchStopSignals();
     if (!setUp(false)) return 1;
+#ifdef __EMSCRIPTEN__
+    // The browser calls one frame per display refresh. The call does not return: it leaves main()
+    // without running destructors, so this game (on the heap) lives on between frames.
+    browserGame = this;
+    emscripten_set_main_loop_arg(
+        [](void* game) {
+            if (!static_cast<App*>(game)->tick()) emscripten_cancel_main_loop();
+        },
+        this, 0, true);
+    return 0;
+#else
     while (tick()) {
     }
-    return 0;
+    const double seconds = secondsSince(firstFrame_, SDL_GetPerformanceCounter());
+    const auto drawn = render_->framesDrawn();
+    engine::log::message("Frames: " + std::to_string(drawn) + " drawn in " + std::to_string(seconds) +
+                         " s (" + std::to_string(seconds > 0 ? double(drawn) / seconds : 0.0) +
+                         " per second)");
+    return stopSignal() ? stoppedExitStatus() : 0;
+#endif
 }
 
 int App::runHeadless() {
     if (!options_.inputScript.empty() && !std::filesystem::is_regular_file(options_.inputScript))
         return usageError("umbral: the input script '" + options_.inputScript + "' cannot be read");
+    catchStopSignals();
     if (!setUp(true)) return 1;
     while (frame_ < options_.frames) {
-        tick();
-        takeScreenshots();
+        if (!tick()) return stoppedExitStatus();
+        if (!takeScreenshots()) return 1;
     }
     if (!options_.stateFile.empty() && !writeState()) return 1;
     return 0;
 }
 
-void App::takeScreenshots() const {
+bool App::takeScreenshots() const {
     for (const auto& shot : options_.screenshots)
-        if (shot.frame == frame_ - 1) render_->saveScreenshot(shot.file);
+        if (shot.frame == frame_ - 1 && !render_->saveScreenshot(shot.file)) return false;
+    return true;
 }
 
-bool App::writeState() const {
+engine::Json App::stateSummary() const {
     engine::Json state = engine::Json::object();
     state["scene"] = engine_->activeSceneName();
     state["frame"] = frame_;
     state["time"] = engine_->time().time;
     engine::runStateWriters().raise(state);
+    return state;
+}
+
+bool App::writeState() const {
     std::ofstream out(options_.stateFile);
-    out << state.dump(2) << "\n";
+    out << stateSummary().dump(2) << "\n";
+    out.close(); // a full disk shows only when the last bytes go out
     if (!out) {
         engine::log::error("umbral: the state file '" + options_.stateFile + "' cannot be written");
         return false;

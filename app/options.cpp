@@ -14,14 +14,20 @@ bool parseLong(const std::string& s, long& out) {
 
 const char* usage() {
     return "usage:\n"
-           "  umbral [--content DIR] [--scene NAME] [--save-dir DIR] [--sex Male|Female]   play in a window\n"
+           "  umbral [--content DIR] [--scene NAME] [--save-dir DIR] [--sex Male|Female] [--verbose]\n"
+           "         play in a window\n"
            "  umbral --headless --scene NAME --frames N [--input FILE] [--state FILE] [--sex Male|Female]\n"
-           "         [--screenshot FILE@FRAME ...] [--save-dir DIR] [--content DIR] [--debug-overlay]\n"
+           "         [--screenshot FILE@FRAME ...] [--save-dir DIR] [--content DIR] [--debug-overlay] "
+           "[--verbose]\n"
+           "         play without a window, as fast as possible\n"
            "  umbral --validate [CONTENT_DIR]     check every scene, template and record\n"
            "  umbral --list-scenes [--content DIR] print the scene list: build index, name\n"
            "  umbral --dump-save [--save-dir DIR]  print every saved entry: key type value\n"
            "  umbral tool NAME [ARGS...]           designer commands (umbral tool help)\n"
-           "  umbral --help\n";
+           "  umbral --help\n"
+           "The game's log goes to umbral.log in the save folder; --verbose prints it as well.\n"
+           "Exit status: 0 done, 1 the run or check failed, 2 bad command line or unreadable file,\n"
+           "130/143 stopped by SIGINT/SIGTERM.\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -87,6 +93,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return fail("umbral: --sex '" + v + "' is not Male or Female");
         } else if (a == "--debug-overlay") {
             o.debugOverlay = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--screenshot") {
             if (!value(v)) return fail("umbral: --screenshot needs FILE@FRAME");
             const auto at = v.rfind('@');

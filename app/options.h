@@ -22,8 +22,9 @@ struct Options {
     std::string stateFile;
     std::string saveDir;
     std::vector<Screenshot> screenshots;
-    bool debugOverlay = false;         // colliders, rays and zones drawn over the game
-    std::optional<game::Sex> sex;      // the protagonist to play, until character select chooses one
+    bool debugOverlay = false;    // colliders, rays and zones drawn over the game
+    bool verbose = false;         // the game's log lines on standard output too, not only in its log file
+    std::optional<game::Sex> sex; // the protagonist to play, until character select chooses one
     std::vector<std::string> toolArgs; // `umbral tool NAME ARGS...`
 };
 

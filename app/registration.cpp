@@ -14,13 +14,16 @@
 #include "game/audio/sound_check.h"
 #include "game/camera/register_camera.h"
 #include "game/dialogue/register_dialogue.h"
-#include "game/flow/level_checks.h"
+#include "game/enemies/register_enemies.h"
 #include "game/flow/register_flow.h"
 #include "game/flow/register_level_flow.h"
-#include "game/flow/register_levels.h"
 #include "game/flow/timer_checks.h"
+#include "game/foundation/layers.h"
 #include "game/foundation/register_foundation.h"
+#include "game/levels/level_checks.h"
+#include "game/levels/register_levels.h"
 #include "game/player/register_player.h"
+#include "game/ui/register_ui.h"
 #include "game/waves/register_waves.h"
 
 namespace app {
@@ -36,19 +39,21 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     game::registerFoundation(registry);
     game::registerAudio(registry);
     game::registerPlayer(registry);
+    game::registerEnemies(registry);
     game::registerWaves(registry);
     game::registerDialogue(registry);
     game::registerLevels(registry);
     game::registerFlow(registry);
     game::registerCamera(registry);
     game::registerLevelFlow(registry);
+    game::registerGameUi(registry);
     demo::registerDemo(registry);
     demo::registerCameraTest(registry);
 }
 
 std::vector<engine::ContentCheck> gameContentChecks() {
     return {game::checkLevelData, game::checkLevelScenes, game::checkTypedPasswords,
-            game::soundContentCheck()};
+            game::soundContentCheck(), game::checkLayers};
 }
 
 } // namespace app

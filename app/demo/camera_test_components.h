@@ -2,7 +2,7 @@
 // Stand-ins for the player and the flow controller in the camera test scene.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "game/flow/room.h"
+#include "game/levels/room.h"
 
 #include <vector>
 

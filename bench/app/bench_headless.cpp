@@ -38,4 +38,9 @@ void TutorialReplayToTheEnd(benchmark::State& state) {
 }
 BENCHMARK(TutorialReplayToTheEnd)->Unit(benchmark::kMillisecond);
 
+void EnemyTestReplay(benchmark::State& state) {
+    run(state, "enemy_test", 720, "replays/enemy_test.input");
+}
+BENCHMARK(EnemyTestReplay)->Unit(benchmark::kMillisecond);
+
 } // namespace

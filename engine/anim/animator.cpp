@@ -8,7 +8,8 @@
 namespace engine {
 
 void Animator::onCreate() {
-    if (!spriteRenderer) spriteRenderer = gameObject().getComponent<SpriteRenderer>();
+    if (!spriteRenderer && !image) spriteRenderer = gameObject().getComponent<SpriteRenderer>();
+    if (!spriteRenderer && !image) image = gameObject().getComponent<Image>();
     if (overrideController && overrideController->base)
         setOverride(*overrideController);
     else if (controller)
@@ -39,10 +40,14 @@ void Animator::setOverride(const AnimatorOverride& o) {
 }
 
 void Animator::showFrame() {
-    SpriteRenderer* r = spriteRenderer.get();
     const AnimClip* clip = machine_.clip();
     const int f = machine_.frameIndex();
-    if (r && clip && f >= 0) r->sprite = clip->frames[static_cast<std::size_t>(f)];
+    if (!clip || f < 0) return;
+    const Sprite& frame = clip->frames[static_cast<std::size_t>(f)];
+    if (Image* i = image.get())
+        i->sprite = frame;
+    else if (SpriteRenderer* r = spriteRenderer.get())
+        r->sprite = frame;
 }
 
 void Animator::fire(const AnimEvent& e) {

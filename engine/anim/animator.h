@@ -1,9 +1,11 @@
 #pragma once
-// Plays an animation controller on a sprite renderer: the state machine advances with scaled time,
-// the current clip frame becomes the sprite, and frame events call operations on this object's components.
+// Plays an animation controller on a sprite renderer or a UI image (the HUD's hearts): the state machine
+// advances with scaled time, the current clip frame becomes the sprite, and frame events call operations
+// on this object's components.
 #include "engine/anim/state_machine.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@ class Animator : public Component {
     RecordRef<AnimatorController> controller;
     RecordRef<AnimatorOverride> overrideController; // applied over its own base when set
     Ref<SpriteRenderer> spriteRenderer;             // this object's when not set
+    Ref<Image> image;                               // drawn instead when set (or when no renderer is found)
     float speed = 1;
 
     void onCreate() override;

@@ -37,6 +37,7 @@ void registerAnim(TypeRegistry& registry) {
         .field("controller", &Animator::controller)
         .field("overrideController", &Animator::overrideController)
         .field("spriteRenderer", &Animator::spriteRenderer)
+        .field("image", &Animator::image)
         .field("speed", &Animator::speed);
     registry.record<AnimClip>("AnimClip")
         .field("name", &AnimClip::name)

@@ -56,7 +56,7 @@ void AudioSystem::advance() {
     owedSamples_ += double(engine_.time().unscaledDelta) * audioSampleRate;
     const double whole = std::floor(owedSamples_);
     owedSamples_ -= whole;
-    if (whole > 0) mixer_.render(static_cast<std::size_t>(whole));
+    if (whole > 0) mixer_.advance(static_cast<std::size_t>(whole));
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's sound: the library of sounds, the mixer, and the SDL sound device it feeds. Without a
-// device (none on the machine, or a headless run) the frame loop mixes each frame's share of samples
-// itself, so sounds still start, run and end on time and the capture hook still sees them.
+// device (none on the machine, or a headless run) the frame loop moves the sounds on by each frame's
+// share of samples itself, so they still start, run and end on time; it mixes them only for a capture
+// hook.
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/system.h"

@@ -82,6 +82,20 @@ bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
     return more && !v.stopping;
 }
 
+bool Mixer::skipVoice(Voice& v, std::size_t frames) {
+    const std::size_t length = v.sound->samples.size();
+    v.gain = v.target;
+    if (v.loop) {
+        v.position = (v.position + frames) % length;
+    } else if (v.position + frames >= length) {
+        v.position = length;
+        return false;
+    } else {
+        v.position += frames;
+    }
+    return !v.stopping;
+}
+
 void Mixer::mix(float* out, std::size_t frames) {
     std::fill(out, out + frames, 0.0f);
     Capture capture;
@@ -99,6 +113,18 @@ std::vector<float> Mixer::render(std::size_t frames) {
     std::vector<float> out(frames);
     mix(out.data(), frames);
     return out;
+}
+
+void Mixer::advance(std::size_t frames) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!capture_) {
+            if (frames > 0) std::erase_if(voices_, [&](Voice& v) { return !skipVoice(v, frames); });
+            return;
+        }
+    }
+    advanced_.resize(frames);
+    mix(advanced_.data(), frames);
 }
 
 } // namespace engine

@@ -32,6 +32,9 @@ class Mixer {
     void mix(float* out, std::size_t frames);
     // Mixes into a new buffer: the way to produce sound without a device (headless runs, tests).
     std::vector<float> render(std::size_t frames);
+    // Moves every voice on by `frames` samples as mix() would, without a device. The samples are only
+    // worked out when a capture hook takes them: nobody hears a headless run.
+    void advance(std::size_t frames);
 
     // Called with every block just mixed, on the thread that mixed it.
     using Capture = std::function<void(const float* samples, std::size_t count)>;
@@ -48,6 +51,7 @@ class Mixer {
         bool stopping;
     };
     bool mixVoice(Voice& v, float* out, std::size_t frames); // false once the voice is over
+    static bool skipVoice(Voice& v, std::size_t frames);     // mixVoice's bookkeeping alone
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
@@ -55,6 +59,7 @@ class Mixer {
     VoiceId nextId_ = 0;
     float master_ = 1;
     Capture capture_;
+    std::vector<float> advanced_; // advance()'s block, kept to spare an allocation per frame
 };
 
 } // namespace engine

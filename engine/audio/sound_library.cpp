@@ -40,11 +40,23 @@ int SoundLibrary::loadFolder(const std::filesystem::path& folder) {
     return count;
 }
 
+SoundLibrary::~SoundLibrary() {
+    if (!background_) return; // moved from
+    background_->stop = true;
+    finishBackground();
+}
+
+void SoundLibrary::finishBackground() {
+    if (background_->thread.joinable()) background_->thread.join();
+}
+
 void SoundLibrary::add(std::string name, SoundEffect effect) {
+    finishBackground();
     entries_[std::move(name)] = {std::move(effect), nullptr};
 }
 
 void SoundLibrary::add(std::string name, Song song) {
+    finishBackground();
     entries_[std::move(name)] = {std::move(song), nullptr};
 }
 
@@ -57,13 +69,36 @@ void SoundLibrary::make(Entry& e) {
 std::shared_ptr<const Sound> SoundLibrary::get(std::string_view name) {
     auto it = entries_.find(name);
     if (it == entries_.end()) return nullptr;
+    std::lock_guard lock(background_->making);
     make(it->second);
     return it->second.sound;
 }
 
 void SoundLibrary::synthesizeAll(std::string_view prefix) {
     for (auto& [name, entry] : entries_)
-        if (name.starts_with(prefix)) make(entry);
+        if (name.starts_with(prefix)) {
+            std::lock_guard lock(background_->making);
+            make(entry);
+        }
+}
+
+void SoundLibrary::synthesizeInBackground(std::string_view prefix) {
+    finishBackground();
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: each sound is made the first time it is asked for.
+    (void)prefix;
+#else
+    std::vector<Entry*> todo;
+    for (auto& [name, entry] : entries_)
+        if (name.starts_with(prefix)) todo.push_back(&entry);
+    background_->thread = std::thread([b = background_.get(), todo = std::move(todo)] {
+        for (Entry* e : todo) {
+            if (b->stop) return;
+            std::lock_guard lock(b->making);
+            make(*e);
+        }
+    });
+#endif
 }
 
 std::vector<std::string> SoundLibrary::names() const {

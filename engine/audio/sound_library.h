@@ -5,11 +5,14 @@
 #include "engine/audio/song.h"
 #include "engine/audio/sound.h"
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -17,6 +20,11 @@ namespace engine {
 
 class SoundLibrary {
   public:
+    SoundLibrary() = default;
+    ~SoundLibrary();
+    SoundLibrary(SoundLibrary&&) = default; // the background work moves along: it holds no `this`
+    SoundLibrary& operator=(SoundLibrary&&) = delete;
+
     // Reads <folder>/sfx/*.json as effects and <folder>/music/*.json as songs, named by their folder and
     // file stem. Broken files are logged ("file: field: what is wrong") and left out. Returns how many
     // definitions were read.
@@ -30,6 +38,9 @@ class SoundLibrary {
     std::shared_ptr<const Sound> get(std::string_view name);
     // Makes now every sound whose name starts with `prefix` that is not made yet.
     void synthesizeAll(std::string_view prefix = "");
+    // The same on a thread of its own, so the game shows its first frame without waiting; asking for a
+    // sound it has not reached yet makes that one at once. The sounds are the same either way.
+    void synthesizeInBackground(std::string_view prefix = "");
     std::vector<std::string> names() const;
 
   private:
@@ -38,8 +49,16 @@ class SoundLibrary {
         std::shared_ptr<const Sound> sound;
     };
     static void make(Entry& e);
+    void finishBackground(); // before the definitions change, and on the way out
+
+    struct Background {
+        std::mutex making; // one sound is made at a time: by the background thread or by get()
+        std::thread thread;
+        std::atomic<bool> stop = false;
+    };
 
     std::map<std::string, Entry, std::less<>> entries_;
+    std::unique_ptr<Background> background_ = std::make_unique<Background>();
 };
 
 } // namespace engine

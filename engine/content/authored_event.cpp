@@ -33,10 +33,12 @@ bool readArg(const Json& j, ArgKind kind, AuthoredEvent::Call& call, LoadContext
         return true;
     case ArgKind::Int:
         if (!j.is_number_integer()) return wrong();
+        if (!codec::expectNumberOf<int>(j, ctx)) return false;
         call.arg = j.get<int>();
         return true;
     case ArgKind::Float:
         if (!j.is_number()) return wrong();
+        if (!codec::expectNumberOf<float>(j, ctx)) return false;
         call.arg = j.get<float>();
         return true;
     case ArgKind::String:

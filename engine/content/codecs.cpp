@@ -1,14 +1,58 @@
 #include "engine/content/codecs.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace engine {
 namespace codec {
+namespace {
+std::string shortText(double v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 3);
+    return std::string(buf, ec == std::errc() ? end : buf);
+}
+} // namespace
 
 bool expectNumber(const Json& j, LoadContext& ctx) {
     if (j.is_number()) return true;
     ctx.error("expected a number, got " + LoadContext::describe(j));
     return false;
+}
+
+bool expectNumberUpTo(const Json& j, double largest, LoadContext& ctx) {
+    if (!expectNumber(j, ctx)) return false;
+    const double v = j.get<double>();
+    if (!std::isfinite(v)) {
+        ctx.error("expected a finite number, got " + j.dump());
+        return false;
+    }
+    if (std::abs(v) > largest) {
+        ctx.error(j.dump() + " is out of range: this field holds numbers up to ±" + shortText(largest));
+        return false;
+    }
+    return true;
+}
+
+bool expectWholeNumber(const Json& j, double lowest, double highest, LoadContext& ctx) {
+    const bool whole = j.is_number_integer() || (j.is_number_float() && std::isfinite(j.get<double>()) &&
+                                                 j.get<double>() == std::trunc(j.get<double>()));
+    if (!whole) {
+        ctx.error("expected a whole number, got " + LoadContext::describe(j));
+        return false;
+    }
+    // Compared exactly: an integer beyond the range of a double's whole numbers is far out anyway.
+    const bool fits = j.is_number_unsigned()  ? static_cast<double>(j.get<std::uint64_t>()) <= highest
+                      : j.is_number_integer() ? static_cast<double>(j.get<std::int64_t>()) >= lowest &&
+                                                    static_cast<double>(j.get<std::int64_t>()) <= highest
+                                              : j.get<double>() >= lowest && j.get<double>() <= highest;
+    if (!fits) {
+        ctx.error(j.dump() + " is out of range: this field holds whole numbers from " + shortText(lowest) +
+                  " to " + shortText(highest));
+        return false;
+    }
+    return true;
 }
 
 bool expectNumbers(const Json& j, std::size_t min, std::size_t max, LoadContext& ctx) {
@@ -18,11 +62,15 @@ bool expectNumbers(const Json& j, std::size_t min, std::size_t max, LoadContext&
         ctx.error("expected a list of " + want + " numbers, got " + LoadContext::describe(j));
         return false;
     }
-    for (const auto& v : j)
-        if (!v.is_number()) {
-            ctx.error("expected a list of " + want + " numbers, got " + LoadContext::describe(v) + " inside");
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) {
+            ctx.error("expected a list of " + want + " numbers, got " + LoadContext::describe(j[i]) +
+                      " inside");
             return false;
         }
+        auto at = ctx.at("[" + std::to_string(i) + "]");
+        if (!expectNumberOf<float>(j[i], ctx)) return false;
+    }
     return true;
 }
 

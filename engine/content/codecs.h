@@ -4,7 +4,6 @@
 #include "engine/core/math.h"
 
 #include <array>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <string>
@@ -15,16 +14,24 @@ namespace engine {
 
 namespace codec {
 bool expectNumber(const Json& j, LoadContext& ctx);
+// A finite number within ±`largest` (a field of a narrower type would turn it into infinity).
+bool expectNumberUpTo(const Json& j, double largest, LoadContext& ctx);
+// A list of min to max numbers, each one a float can hold.
 bool expectNumbers(const Json& j, std::size_t min, std::size_t max, LoadContext& ctx);
+// A whole number within [lowest, highest], written as an integer or as a number with nothing after
+// the point.
+bool expectWholeNumber(const Json& j, double lowest, double highest, LoadContext& ctx);
+
+template <class T> bool expectNumberOf(const Json& j, LoadContext& ctx) {
+    if constexpr (std::is_floating_point_v<T>)
+        return expectNumberUpTo(j, static_cast<double>(std::numeric_limits<T>::max()), ctx);
+    else
+        return expectWholeNumber(j, static_cast<double>(std::numeric_limits<T>::lowest()),
+                                 static_cast<double>(std::numeric_limits<T>::max()), ctx);
+}
 // An object reference: null, "Path/To/Object", {"object": "Path/To/Object"} or {"id": "someId"}.
 bool parseObjectRef(const Json& j, LoadContext& ctx, std::function<void(GameObject*)> assign);
 const TypeInfo* recordType(std::type_index t, LoadContext& ctx);
-
-// A whole number that T holds. Checked on the double itself: casting one outside T's range is undefined.
-template <class T> bool wholeIn(double d) {
-    const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits); // just past T's largest
-    return d >= static_cast<double>(std::numeric_limits<T>::min()) && d < limit && d == std::floor(d);
-}
 } // namespace codec
 
 template <> struct FieldCodec<bool> {
@@ -38,18 +45,14 @@ template <> struct FieldCodec<bool> {
 
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void read(const Json& j, T& out, LoadContext& ctx) {
-        if (j.is_number_integer())
-            out = j.get<T>();
-        else if (j.is_number_float() && codec::wholeIn<T>(j.get<double>()))
-            out = static_cast<T>(j.get<double>());
-        else
-            ctx.error("expected a whole number, got " + LoadContext::describe(j));
+        if (codec::expectNumberOf<T>(j, ctx))
+            out = j.is_number_integer() ? j.get<T>() : static_cast<T>(j.get<double>());
     }
 };
 
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void read(const Json& j, T& out, LoadContext& ctx) {
-        if (codec::expectNumber(j, ctx)) out = j.get<T>();
+        if (codec::expectNumberOf<T>(j, ctx)) out = j.get<T>();
     }
 };
 

@@ -63,19 +63,26 @@ bool Content::loadSettings() {
 }
 
 std::unique_ptr<Template> Content::scene(const std::string& name) {
+    LoadError whyNot;
+    auto scene = readScene(name, whyNot);
+    if (!scene) log::error(whyNot.text());
+    return scene;
+}
+
+std::unique_ptr<JsonTemplate> Content::readScene(const std::string& name, LoadError& whyNot) {
     const std::string file = "scenes/" + name + ".json";
     if (!safeName(name)) {
-        log::error("Scene '" + name + "' has a name that cannot be a file name");
+        whyNot = {"", "", "Scene '" + name + "' has a name that cannot be a file name"};
         return nullptr;
     }
     LoadError why;
     auto j = readJson(file, why);
     if (!j) {
-        log::error(asFileProblem(why).text());
+        whyNot = asFileProblem(why);
         return nullptr;
     }
     if (!j->is_object() || !j->contains("objects") || !(*j)["objects"].is_array()) {
-        log::error(file + ": (top): a scene is an object with a list \"objects\"");
+        whyNot = {file, "", "a scene is an object with a list \"objects\""};
         return nullptr;
     }
     std::vector<Json> objects((*j)["objects"].begin(), (*j)["objects"].end());

@@ -41,6 +41,8 @@ class Content {
 
     // The scene's builder, or null after logging why (missing file, bad JSON).
     std::unique_ptr<Template> scene(const std::string& name);
+    // The same, or null with the problem in `whyNot` and nothing logged.
+    std::unique_ptr<JsonTemplate> readScene(const std::string& name, LoadError& whyNot);
     // A parsed template (cached), or null with the problem reported to ctx.
     std::shared_ptr<const JsonTemplate> templateNamed(const std::string& name, LoadContext& ctx);
     // A record of the given type (cached), or null with the problem reported to ctx.

@@ -31,7 +31,7 @@ struct Builder {
             auto s = ctx.at("layer");
             const Json& l = j["layer"];
             int layer = -1;
-            if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32)
+            if (l.is_number_unsigned() && l.get<std::uint64_t>() < 32)
                 layer = l.get<int>();
             else if (l.is_string() && content)
                 layer = content->settings().layerNamed(l.get<std::string>());
@@ -144,6 +144,15 @@ struct Builder {
         return o;
     }
 
+    // The objects a placed template made can be named from this file too ("Guide/Sprite").
+    void indexPlacedChildren(GameObject& o, const std::string& path) {
+        for (GameObject* child : o.children()) {
+            const std::string childPath = path + "/" + child->name;
+            index.add(*child, childPath, {});
+            indexPlacedChildren(*child, childPath);
+        }
+    }
+
     GameObject* object(const Json& j, GameObject* parent, const std::string& parentPath,
                        std::size_t position) {
         if (!j.is_object()) {
@@ -181,6 +190,7 @@ struct Builder {
                 if (index.byId(id)) ctx.error("the id '" + id + "' is used twice");
             }
             index.add(*o, path, id);
+            if (j.contains("template")) indexPlacedChildren(*o, path);
             placement(*o, j);
             if (j.contains("components")) components(*o, j["components"]);
             if (j.contains("set")) overrides(*o, j["set"]);

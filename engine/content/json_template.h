@@ -4,6 +4,7 @@
 // An object: {"name": "Door", "id": "door1", "tag": "Untagged", "layer": 8 or "Ground", "active": true,
 //             "position": [x, y(, z)], "rotation": degrees, "scale": [x, y(, z)],
 //             "components": [{"type": "BoxCollider2D", "enabled": true, ...fields...}],
+//             (a component's own fields named "type", "enabled" or "fields" go in "fields": {...})
 //             "children": [ ...objects... ]}
 // or a template placed in the scene: {"template": "enemy", ...any of the keys above...,
 //             "set": {"ComponentType": {...fields...}}} where "set" changes fields of the template's root.

@@ -2,6 +2,8 @@
 
 #include "engine/content/registry.h"
 
+#include <filesystem>
+
 namespace engine {
 
 int ProjectSettings::layerNamed(const std::string& name) const {
@@ -33,7 +35,7 @@ void readLayers(const Json& j, ProjectSettings& s, LoadContext& ctx) {
 }
 
 int layerOf(const Json& j, const ProjectSettings& s, LoadContext& ctx) {
-    if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < 32) return j.get<int>();
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() < 32) return j.get<int>();
     if (j.is_string() && s.layerNamed(j.get<std::string>()) >= 0) return s.layerNamed(j.get<std::string>());
     ctx.error("unknown layer " + j.dump());
     return -1;
@@ -95,6 +97,10 @@ ProjectSettings parseProjectSettings(const Json& j, LoadContext& ctx) {
                 s.referenceHeight = static_cast<int>(r.y);
             } else
                 ctx.error("the reference resolution must be from 16 × 16 to 16384 × 16384");
+        } else if (key == "font") {
+            FieldCodec<std::string>::read(v, s.font, ctx);
+            if (!s.font.empty() && !std::filesystem::is_regular_file(s.font))
+                ctx.error("no font file " + s.font);
         } else
             ctx.error("unknown setting");
     }

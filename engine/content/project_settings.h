@@ -1,5 +1,6 @@
 #pragma once
-// content/project.json: the scene list, physics layers and their collisions, input bindings, display.
+// content/project.json: the scene list, physics layers and their collisions, input bindings, display,
+// the UI's font.
 #include "engine/content/load_context.h"
 #include "engine/core/math.h"
 
@@ -21,6 +22,7 @@ struct ProjectSettings {
     std::vector<std::string> tags;
     int referenceWidth = 1280;
     int referenceHeight = 720;
+    std::string font; // the UI's default .ttf; empty: the engine's fallback
 
     ProjectSettings() { collisionMasks.fill(0xFFFFFFFFu); }
     // A layer number from its name or its number written as text; -1 when unknown.

@@ -1,6 +1,7 @@
 #include "engine/content/registry.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -34,10 +35,19 @@ void TypeInfo::readFields(void* self, const Json& j, LoadContext& ctx,
         const std::string& key = it.key();
         if (std::any_of(skip.begin(), skip.end(), [&](const char* s) { return key == s; })) continue;
         auto s = ctx.at(key);
-        if (const FieldInfo* f = field(key))
+        if (const FieldInfo* f = field(key)) {
             f->read(self, it.value(), ctx);
-        else
+        } else if (key == nestedFieldsKey && it.value().is_object()) {
+            for (auto inner = it.value().begin(); inner != it.value().end(); ++inner) {
+                auto n = ctx.at(inner.key());
+                if (const FieldInfo* nf = field(inner.key()))
+                    nf->read(self, inner.value(), ctx);
+                else
+                    ctx.error("unknown field of " + name);
+            }
+        } else {
             ctx.error("unknown field of " + name);
+        }
     }
     if (check) check(self, ctx);
 }
@@ -55,6 +65,13 @@ std::string EnumInfo::listNames() const {
     for (const auto& [n, v] : values)
         out += (out.empty() ? "" : ", ") + n;
     return name + " (" + out + ")";
+}
+
+void TypeRegistry::refuseDuplicate(const std::string& name, std::type_index type) const {
+    if (byName_.contains(name)) throw std::logic_error("the type name '" + name + "' is registered twice");
+    if (auto it = byType_.find(type); it != byType_.end())
+        throw std::logic_error("'" + name + "' names a type already registered as '" + it->second->name +
+                               "'");
 }
 
 const TypeInfo* TypeRegistry::find(const std::string& name) const {

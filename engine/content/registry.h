@@ -5,11 +5,14 @@
 //   registry.component<Rotator>("Rotator").field("speed", &Rotator::speed).method("Spin", &Rotator::Spin);
 //   registry.enumeration<Side>("Side", {{"Left", Side::Left}, {"Right", Side::Right}});
 //   registry.record<Room>("Room").field("name", &Room::name);
+//
+// Each name and each type is registered once; a second registration throws std::logic_error.
 #include "engine/content/load_context.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
+#include <array>
 #include <concepts>
 #include <functional>
 #include <map>
@@ -52,6 +55,9 @@ struct TypeInfo {
     std::function<void(const void* self, LoadContext&)> check;
 
     const FieldInfo* field(const std::string& n) const;
+    // Fields whose names the file itself uses (a component's or record's own "type") are given
+    // inside this key: {"type": "Melees", "fields": {"type": "Mid"}}.
+    static constexpr const char* nestedFieldsKey = "fields";
     // Reads a JSON object's members into self; `skip` names keys handled by the caller.
     void readFields(void* self, const Json& j, LoadContext& ctx,
                     std::initializer_list<const char*> skip = {}) const;
@@ -161,6 +167,14 @@ class TypeRegistry {
             info.values.emplace_back(n, static_cast<int>(v));
         enums_[typeid(E)] = std::move(info);
     }
+    // Values numbered 0, 1, 2, ... in the order of their names.
+    template <class E, std::size_t N>
+    void enumeration(std::string name, const std::array<const char*, N>& names) {
+        EnumInfo info{std::move(name), {}};
+        for (std::size_t i = 0; i < N; ++i)
+            info.values.emplace_back(names[i], static_cast<int>(i));
+        enums_[typeid(E)] = std::move(info);
+    }
 
     const TypeInfo* find(const std::string& name) const;
     const TypeInfo* find(std::type_index t) const;
@@ -169,7 +183,10 @@ class TypeRegistry {
     std::vector<std::string> recordNames() const;
 
   private:
+    // A name or a type registered twice would leave one of the two lookups pointing at the other entry
+    // (or at a freed one), so both are refused.
     template <class T> TypeInfo& add(std::string name) {
+        refuseDuplicate(name, typeid(T));
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         info->type = typeid(T);
@@ -178,6 +195,8 @@ class TypeRegistry {
         byName_[std::move(name)] = std::move(info);
         return ref;
     }
+
+    void refuseDuplicate(const std::string& name, std::type_index type) const;
 
     std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
     std::map<std::type_index, TypeInfo*> byType_;

@@ -59,17 +59,8 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
 
     for (const fs::path& file : jsonFiles(root / "scenes")) {
         ++report.scenes;
-        auto scene = content.scene(nameOf(file, root / "scenes"));
-        const std::string rel = "scenes/" + nameOf(file, root / "scenes") + ".json";
-        if (!scene) {
-            LoadError why;
-            if (content.readJson(rel, why))
-                report.errors.push_back({rel, "", "a scene is an object with a list \"objects\""});
-            else
-                report.errors.push_back(Content::asFileProblem(why));
-            continue;
-        }
-        dryBuild(static_cast<const JsonTemplate&>(*scene), report.errors);
+        const auto errors = validateScene(content, nameOf(file, root / "scenes"));
+        report.errors.insert(report.errors.end(), errors.begin(), errors.end());
     }
 
     for (const fs::path& file : jsonFiles(root / "templates")) {
@@ -108,6 +99,15 @@ ValidationReport validateContent(Content& content, const std::vector<ContentChec
     std::set<std::string> seen;
     std::erase_if(report.errors, [&](const LoadError& e) { return !seen.insert(e.text()).second; });
     return report;
+}
+
+std::vector<LoadError> validateScene(Content& content, const std::string& name) {
+    LoadError whyNot;
+    auto scene = content.readScene(name, whyNot);
+    if (!scene) return {whyNot};
+    std::vector<LoadError> errors;
+    dryBuild(*scene, errors);
+    return errors;
 }
 
 } // namespace engine

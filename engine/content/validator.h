@@ -17,4 +17,8 @@ struct ValidationReport {
 using ContentCheck = std::function<void(Content&, ValidationReport&)>;
 ValidationReport validateContent(Content& content, const std::vector<ContentCheck>& extra = {});
 
+// The problems --validate reports for one scene file: the file itself and everything it builds
+// (its templates and records included). Needs what the scene's fields read (the art library).
+std::vector<LoadError> validateScene(Content& content, const std::string& name);
+
 } // namespace engine

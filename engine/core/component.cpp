@@ -12,6 +12,16 @@ Engine& Component::engine() const {
     return object_->engine();
 }
 
+void Component::onUpdate() {
+    unused_ |= unusedUpdate;
+}
+void Component::onLateUpdate() {
+    unused_ |= unusedLateUpdate;
+}
+void Component::onPhysicsStep() {
+    unused_ |= unusedPhysicsStep;
+}
+
 bool Component::isActiveAndEnabled() const {
     return alive() && enabled_ && object_->activeInHierarchy();
 }

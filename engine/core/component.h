@@ -4,6 +4,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Engine;
@@ -33,9 +35,10 @@ class Component : public Object {
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
-    virtual void onPhysicsStep() {}
+    // The engine stops calling these on a component whose class leaves them out.
+    virtual void onUpdate();
+    virtual void onLateUpdate();
+    virtual void onPhysicsStep();
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -49,6 +52,10 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
+
+    // The per-frame notifications whose base version ran: the class has nothing to do there.
+    enum Unused : std::uint8_t { unusedUpdate = 1, unusedLateUpdate = 2, unusedPhysicsStep = 4 };
+    std::uint8_t unused_ = 0;
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;

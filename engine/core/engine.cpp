@@ -75,6 +75,8 @@ void Engine::endBatch() {
 
 void Engine::registerComponent(Component& c) {
     components_.push_back(&c);
+    for (auto* list : {&updaters_, &lateUpdaters_, &physicsSteppers_})
+        list->push_back(&c);
     if (!c.object_->activeInHierarchy_) return;
     // Inside a batch the object's new components are notified with the batch, even when the object
     // itself was made before it.
@@ -176,7 +178,9 @@ std::size_t Engine::objectCount() const {
 void Engine::collectGarbage() {
     if (!garbage_) return;
     garbage_ = false;
-    std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    const auto dead = [](Component* c) { return !c->alive(); };
+    for (auto* list : {&components_, &updaters_, &lateUpdaters_, &physicsSteppers_})
+        std::erase_if(*list, dead);
     std::erase_if(objects_, [](const auto& o) { return !o->alive(); });
 }
 
@@ -193,6 +197,19 @@ void Engine::runPendingStarts() {
             c->onStart();
         }
     }
+}
+
+void Engine::notifyEach(std::vector<Component*>& list, void (Component::*notify)(), std::uint8_t unusedBit) {
+    // Components added during the pass wait for the next one, as they always have.
+    const std::size_t n = list.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c->alive() || (c->unused_ & unusedBit)) continue;
+        list[kept++] = c;
+        if (c->live_ && c->started_) (c->*notify)();
+    }
+    list.erase(list.begin() + std::ptrdiff_t(kept), list.begin() + std::ptrdiff_t(n));
 }
 
 void Engine::frame(float unscaledDelta) {
@@ -214,23 +231,21 @@ void Engine::frame(float unscaledDelta) {
         physicsAccumulator_ -= time_.physicsDelta;
         time_.inPhysicsStep = true;
         scheduler_.countPhysicsStep();
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i)
-            if (Component* c = components_[i]; c->live_ && c->started_ && c->alive()) c->onPhysicsStep();
+        notifyEach(physicsSteppers_, &Component::onPhysicsStep, Component::unusedPhysicsStep);
         scheduler_.resumePhysicsWaits();
         for (std::size_t i = 0; i < systems_.size(); ++i)
             systems_[i]->physicsStep(time_.physicsDelta);
         time_.physicsTime += time_.physicsDelta;
         time_.inPhysicsStep = false;
     }
+    time_.physicsRemainder =
+        time_.physicsDelta > 0 ? std::clamp(float(physicsAccumulator_ / time_.physicsDelta), 0.f, 1.f) : 0.f;
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->afterPhysicsSteps();
 
     // 3. First-frame notifications, then the per-frame pass.
     runPendingStarts();
-    {
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i)
-            if (Component* c = components_[i]; c->live_ && c->started_ && c->alive()) c->onUpdate();
-    }
+    notifyEach(updaters_, &Component::onUpdate, Component::unusedUpdate);
 
     // 4. Routines. 5. Tweens.
     scheduler_.resumeFrameWaits();
@@ -238,11 +253,7 @@ void Engine::frame(float unscaledDelta) {
         systems_[i]->advance();
 
     // 6. Late pass.
-    {
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i)
-            if (Component* c = components_[i]; c->live_ && c->started_ && c->alive()) c->onLateUpdate();
-    }
+    notifyEach(lateUpdaters_, &Component::onLateUpdate, Component::unusedLateUpdate);
 
     // 7. Draw.
     for (std::size_t i = 0; i < systems_.size(); ++i)

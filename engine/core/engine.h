@@ -7,6 +7,7 @@
 #include "engine/core/template.h"
 #include "engine/core/time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,6 +79,11 @@ class Engine {
     void setPhysicsDelta(float seconds) { time_.physicsDelta = seconds > 0 ? seconds : 0.02f; }
     void frame(float unscaledDelta);
     Scheduler& scheduler() { return scheduler_; }
+    // How many components the physics-step, per-frame and late passes still visit.
+    struct PassSizes {
+        std::size_t physicsStep, update, lateUpdate;
+    };
+    PassSizes passSizes() const { return {physicsSteppers_.size(), updaters_.size(), lateUpdaters_.size()}; }
 
     // ---- scenes ----
     // Reads a scene's data and returns what builds it, or null (after logging why) when it cannot.
@@ -106,6 +112,9 @@ class Engine {
     void enableComponent(Component& c);
     void disableComponent(Component& c);
     void runPendingStarts();
+    // Calls one per-frame notification on the live, started components of a list, in list order, and
+    // drops the components whose class turned out not to use it (or that died), so they cost nothing.
+    void notifyEach(std::vector<Component*>& list, void (Component::*notify)(), std::uint8_t unusedBit);
     void endOfFrame();
     void collectGarbage();
     void unloadScene();
@@ -116,6 +125,8 @@ class Engine {
     double physicsAccumulator_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Each per-frame notification's own list, in the order of components_.
+    std::vector<Component*> updaters_, lateUpdaters_, physicsSteppers_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<GameObject>> batchObjects_;

@@ -80,6 +80,21 @@ Vec3 Transform::lossyScale() const {
     return parent ? parent->lossyScale() * localScale_ : localScale_;
 }
 
+void Transform::setDrawOffset(Vec2 offset) {
+    drawOffset_ = offset;
+    drawOffsetAt_ = localPosition_;
+}
+
+Vec2 Transform::drawOffset() const {
+    const Transform* parent = parentOf(*this);
+    const Vec2 own = localPosition_ == drawOffsetAt_ ? drawOffset_ : Vec2(0, 0);
+    return parent ? own + parent->drawOffset() : own;
+}
+
+Vec3 Transform::drawnPosition() const {
+    return position() + Vec3(drawOffset(), 0);
+}
+
 std::uint64_t Transform::worldVersion() const {
     const Transform* parent = parentOf(*this);
     return parent ? std::max(version_, parent->worldVersion()) : version_;

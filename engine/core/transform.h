@@ -27,6 +27,13 @@ class Transform {
     Vec3 lossyScale() const;
     void translate(Vec3 delta) { setPosition(position() + delta); }
 
+    // Where the object is drawn: its position plus the draw offsets of itself and of every parent.
+    // Only drawing (and a camera that follows what is drawn) reads it; game logic keeps position().
+    Vec3 drawnPosition() const;
+    // An interpolating body sets this each frame. It holds only while the local position stays as it
+    // is now: an object moved afterwards is drawn where it was put.
+    void setDrawOffset(Vec2 offset);
+
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
 
@@ -39,11 +46,15 @@ class Transform {
     GameObject& gameObject() const { return owner_; }
 
   private:
+    Vec2 drawOffset() const;
+
     GameObject& owner_;
     Vec3 localPosition_{0, 0, 0};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     std::uint64_t version_ = 0;
+    Vec2 drawOffset_{0, 0};
+    Vec3 drawOffsetAt_{0, 0, 0}; // the local position the offset was set for
 };
 
 } // namespace engine

@@ -173,7 +173,7 @@ void DeviceInput::touchDown(std::int64_t device, std::int64_t finger, Vec2 posit
     while (used(id))
         ++id;
     fingers_[{device, finger}] = id;
-    state.touchDown(id, position);
+    state.touchDown(id, position, device == mouseDevice);
 }
 
 void DeviceInput::touchMove(std::int64_t device, std::int64_t finger, Vec2 position, InputState& state) {

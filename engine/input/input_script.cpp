@@ -74,7 +74,7 @@ bool unitNumber(std::string_view text, float& out) {
     return true;
 }
 
-std::string quoted(std::string_view s) {
+std::string inQuotes(std::string_view s) {
     return "'" + std::string(s) + "'";
 }
 
@@ -99,7 +99,7 @@ class Parser {
     bool read(const std::vector<std::string_view>& t, ScriptEvent& e) {
         if (!number(t[0], e.frame) || e.frame < 0)
             return error("expected a frame number (0 or more) at the start of the line, found " +
-                         quoted(t[0]));
+                         inQuotes(t[0]));
         if (e.frame < lastFrame_)
             return error("frame " + std::to_string(e.frame) + " comes after frame " +
                          std::to_string(lastFrame_) + " (line " + std::to_string(lastLine_) +
@@ -108,7 +108,7 @@ class Parser {
         if (t[1] == "key") return key(t, e);
         if (t[1] == "touch") return touch(t, e);
         if (t[1] == "pad") return pad(t, e);
-        return error("unknown device " + quoted(t[1]) + " (expected key, touch or pad)");
+        return error("unknown device " + inQuotes(t[1]) + " (expected key, touch or pad)");
     }
 
     bool key(const std::vector<std::string_view>& t, ScriptEvent& e) {
@@ -120,7 +120,8 @@ class Parser {
             name.append(" ").append(t[i]); // "Left Shift"
         const auto k = keyFromName(name);
         if (!k)
-            return error("unknown key " + quoted(name) + " (key names are like A, Space, Left, Escape, F11)");
+            return error("unknown key " + inQuotes(name) +
+                         " (key names are like A, Space, Left, Escape, F11)");
         e.key = *k;
         const bool down = t[2] == "down";
         if (down == keys_[static_cast<std::size_t>(k->code)])
@@ -138,14 +139,14 @@ class Parser {
         if (t.size() != expected)
             return error(up ? "expected 'touch up ID'" : "expected 'touch " + std::string(t[2]) + " ID X Y'");
         if (!number(t[3], e.fingerId) || e.fingerId < 0)
-            return error("the finger id must be a whole number (0 or more), found " + quoted(t[3]));
+            return error("the finger id must be a whole number (0 or more), found " + inQuotes(t[3]));
         if (!up) {
             for (int axis = 0; axis < 2; ++axis) {
                 float v = 0;
                 if (!unitNumber(t[4 + static_cast<std::size_t>(axis)], v))
                     return error(std::string(axis == 0 ? "x" : "y") +
                                  " must be a window-normalized number from 0 to 1, found " +
-                                 quoted(t[4 + static_cast<std::size_t>(axis)]));
+                                 inQuotes(t[4 + static_cast<std::size_t>(axis)]));
                 e.position[axis] = v;
             }
         }
@@ -177,7 +178,7 @@ class Parser {
             return error("expected 'pad down INPUT', 'pad up INPUT', 'pad connect' or 'pad disconnect'");
         const auto input = padInputFromName(t[3]);
         if (!input)
-            return error("unknown pad input " + quoted(t[3]) + " (pad inputs: " + padInputNames() + ")");
+            return error("unknown pad input " + inQuotes(t[3]) + " (pad inputs: " + padInputNames() + ")");
         e.pad = *input;
         const bool down = t[2] == "down";
         const auto bit = static_cast<std::size_t>(*input);

@@ -13,6 +13,11 @@ std::map<std::string, ButtonBinding, std::less<>> InputSettings::defaultButtons(
         {"Pause", {{"Escape"}, {"Start"}}},
         {"WalkLeft", {{"A", "Left"}, {"DPadLeft", "LeftStickLeft"}}},
         {"WalkRight", {{"D", "Right"}, {"DPadRight", "LeftStickRight"}}},
+        {"MenuPrevious", {{"Up", "Left", "W", "A"}, {"DPadUp", "DPadLeft", "LeftStickUp", "LeftStickLeft"}}},
+        {"MenuNext",
+         {{"Down", "Right", "S", "D"}, {"DPadDown", "DPadRight", "LeftStickDown", "LeftStickRight"}}},
+        {"Submit", {{"Return", "Space", "Keypad Enter"}, {"A"}}},
+        {"Back", {{"Escape"}, {"B"}}},
     };
 }
 

@@ -15,6 +15,8 @@ struct ButtonBinding {
 struct InputSettings {
     // Jump: Space, W, Up / pad A. Attack: K / pad X. Pause: Escape / pad Start.
     // WalkLeft: A, Left / d-pad left, stick left. WalkRight: D, Right / d-pad right, stick right.
+    // Menus: MenuPrevious: Up, Left, W, A / d-pad and stick up and left. MenuNext: Down, Right, S, D /
+    // d-pad and stick down and right. Submit: Return, Space, keypad Enter / pad A. Back: Escape / pad B.
     static std::map<std::string, ButtonBinding, std::less<>> defaultButtons();
 
     std::map<std::string, ButtonBinding, std::less<>> buttons = defaultButtons();

@@ -69,10 +69,10 @@ bool InputState::touching(int fingerId) const {
     });
 }
 
-void InputState::touchDown(int fingerId, Vec2 position) {
+void InputState::touchDown(int fingerId, Vec2 position, bool mouse) {
     if (findLive(fingerId)) return;
     touches_.push_back({fingerId, position, TouchPhase::Began});
-    pointerEvents_.push_back({fingerId, position, PointerPhase::Down});
+    pointerEvents_.push_back({fingerId, position, PointerPhase::Down, mouse});
 }
 
 void InputState::touchMove(int fingerId, Vec2 position) {

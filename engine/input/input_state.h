@@ -43,7 +43,7 @@ class InputState {
     bool padReleased(PadInput input) const { return padReleased_[index(input)]; }
     int padCount() const { return static_cast<int>(pads_.size()); }
 
-    void touchDown(int fingerId, Vec2 position);
+    void touchDown(int fingerId, Vec2 position, bool mouse = false);
     void touchMove(int fingerId, Vec2 position);
     void touchUp(int fingerId);
     const std::vector<Touch>& touches() const { return touches_; }

@@ -35,6 +35,10 @@ std::optional<RayHit> PhysicsSystem::raycast(Vec2 origin, Vec2 direction, float 
     return world_->raycast(origin, direction, distance, layerMask);
 }
 
+bool PhysicsSystem::anyColliderInBox(Vec2 min, Vec2 max, std::uint32_t layerMask) {
+    return world_->anyColliderInBox(min, max, layerMask);
+}
+
 std::optional<RayHit3D> PhysicsSystem::raycast3D(Vec3 origin, Vec3 direction, float distance,
                                                  std::uint32_t layerMask) {
     return space_->raycast(origin, direction, distance, layerMask);
@@ -50,6 +54,10 @@ void PhysicsSystem::physicsStep(float stepSeconds) {
     space_->collectTouching(touching_);
     space_->pairs().update(touching_, events_);
     deliver(events_);
+}
+
+void PhysicsSystem::afterPhysicsSteps() {
+    world_->placeDrawnPoses(engine_.time().physicsRemainder);
 }
 
 void PhysicsSystem::deliver(std::vector<ContactEvent>& events) {

@@ -10,6 +10,7 @@
 // poses are written back to the transforms, and then the contact and trigger begin/stay/end
 // notifications found in the step are delivered (see contact_events.h for who hears them).
 // A stay is delivered every step while a pair touches, from the step after its begin.
+// After the frame's steps, interpolating bodies are given the pose they are drawn at.
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
 #include "engine/core/system.h"
@@ -43,11 +44,15 @@ class PhysicsSystem : public EngineSystem {
     // starts inside a collider hits it at distance 0. A ray of no length or no direction hits nothing.
     std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float distance,
                                   std::uint32_t layerMask = allLayers);
+    // Whether a collider on a layer in layerMask (triggers included) overlaps the box: ray casts inside
+    // the box can only hit what this finds.
+    bool anyColliderInBox(Vec2 min, Vec2 max, std::uint32_t layerMask = allLayers);
     // The same against the 3D boxes only; 2D colliders are not seen by it.
     std::optional<RayHit3D> raycast3D(Vec3 origin, Vec3 direction, float distance,
                                       std::uint32_t layerMask = allLayers);
 
     void physicsStep(float stepSeconds) override;
+    void afterPhysicsSteps() override;
     // Pushes the outlines of colliders and triggers and the rays cast since the last frame to the
     // DebugDraw system, when there is one and it is on.
     void draw() override;

@@ -14,13 +14,17 @@ void registerPhysics(TypeRegistry& r) {
     r.enumeration<BodyType>(
         "BodyType",
         {{"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}});
+    r.enumeration<RigidbodyInterpolation>(
+        "RigidbodyInterpolation",
+        {{"None", RigidbodyInterpolation::None}, {"Interpolate", RigidbodyInterpolation::Interpolate}});
     r.component<Rigidbody2D>("Rigidbody2D")
         .field("bodyType", &Rigidbody2D::bodyType)
         .field("mass", &Rigidbody2D::mass)
         .field("gravityScale", &Rigidbody2D::gravityScale)
         .field("linearDrag", &Rigidbody2D::linearDrag)
         .field("angularDrag", &Rigidbody2D::angularDrag)
-        .field("fixedRotation", &Rigidbody2D::fixedRotation);
+        .field("fixedRotation", &Rigidbody2D::fixedRotation)
+        .field("interpolation", &Rigidbody2D::interpolation);
     r.component<BoxCollider2D>("BoxCollider2D")
         .field("isTrigger", &BoxCollider2D::isTrigger)
         .field("offset", &BoxCollider2D::offset)

@@ -80,6 +80,25 @@ void Rigidbody2D::writePose() {
     syncedVersion_ = t.worldVersion();
 }
 
+void Rigidbody2D::recordStepPose() {
+    previousStepPose_ = lastStepPose_;
+    lastStepPose_ = toVec(body_->GetPosition());
+}
+
+void Rigidbody2D::restartDrawnMotion() {
+    lastStepPose_ = previousStepPose_ = body_ ? toVec(body_->GetPosition()) : Vec2(transform().position());
+}
+
+void Rigidbody2D::placeDrawnPose(float remainder) {
+    Transform& t = transform();
+    // Moved by something else since the step: drawn where it was put.
+    if (interpolation == RigidbodyInterpolation::None || t.worldVersion() != syncedVersion_) {
+        t.setDrawOffset({0, 0});
+        return;
+    }
+    t.setDrawOffset((previousStepPose_ - lastStepPose_) * (1 - remainder));
+}
+
 Vec2 Rigidbody2D::position() const {
     // A transform moved since the last step is where the body goes next: "position + delta" from a
     // component must build on that move, not undo it.

@@ -6,6 +6,12 @@
 // to the transform; a transform changed by anything else (a parent that moved, game code) moves the
 // body there before the next step, as `setPosition` does.
 //
+// Physics steps come at their own fixed rate, not once per drawn frame. With interpolation on, the body
+// is drawn between its last two step poses, blended by how far the frame's time has run into the next
+// step, so it moves on every frame at any frame rate; the transform and everything that reads it keep
+// the true pose. Only the position is blended. A body put somewhere by its transform is drawn there
+// at once; one moved by setPosition (a walk) glides like one moved by the solver.
+//
 // Sleep is the game's, not an automatic one: `sleep()` stops the body and drops its velocity, and
 // it rests, even in mid-air, until an impulse, a force, a teleport or a moving body touching it
 // wakes it.
@@ -22,6 +28,7 @@ class Collider2D;
 class World2D;
 
 enum class BodyType { Dynamic, Kinematic, Static };
+enum class RigidbodyInterpolation { None, Interpolate };
 
 class Rigidbody2D : public Component {
   public:
@@ -31,6 +38,7 @@ class Rigidbody2D : public Component {
     float linearDrag = 0;
     float angularDrag = 0.05f;
     bool fixedRotation = false;
+    RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
 
     Vec2 position() const;
     // Moves the body there at once and wakes it; the solver then pushes it out of anything it
@@ -70,12 +78,20 @@ class Rigidbody2D : public Component {
     void applyMass();
     // Mirrors the body's pose into the transform after a step.
     void writePose();
+    // Keeps the pose of the step just taken (and the one before it) for drawing.
+    void recordStepPose();
+    // Starts the drawn motion afresh from where the body is now (a teleport).
+    void restartDrawnMotion();
+    // Puts the drawn pose between the last two step poses, at `remainder` of the way.
+    void placeDrawnPose(float remainder);
 
     World2D* world_ = nullptr;
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;
     Applied applied_{};
     std::uint64_t syncedVersion_ = 0; // the transform's world version the body last agreed with
+    Vec2 previousStepPose_{0, 0};
+    Vec2 lastStepPose_{0, 0};
 };
 
 } // namespace engine

@@ -98,6 +98,7 @@ void World2D::addBody(Rigidbody2D& rb) {
     rb.body_ = world_.CreateBody(&def);
     rb.applied_ = {rb.bodyType, rb.mass, rb.fixedRotation};
     rb.syncedVersion_ = t.worldVersion();
+    rb.restartDrawnMotion();
     rb.applyMass();
     bodies_.push_back(&rb);
     // Colliders below it that belonged to a body higher up, or to none, are now its own.
@@ -266,6 +267,7 @@ void World2D::syncBodies() {
         rb->syncedVersion_ = version;
         rb->body_->SetTransform(toB2(position2(t)), glm::radians(t.rotation()));
         rb->body_->SetAwake(true);
+        rb->restartDrawnMotion();
     }
 }
 
@@ -321,6 +323,11 @@ void World2D::applyEffectors() {
                 pushed.push_back(rb);
             }
     }
+}
+
+void World2D::placeDrawnPoses(float remainder) {
+    for (Rigidbody2D* rb : bodies_)
+        rb->placeDrawnPose(remainder);
 }
 
 void World2D::step(float seconds) {

@@ -49,9 +49,12 @@ class World2D : private b2ContactFilter {
     void step(float seconds);
     // Writes body poses to their transforms and lists the pairs touching now.
     void finishStep(std::vector<TouchingPair>& touching);
+    // Once a frame: where each body is drawn (see Rigidbody2D's interpolation).
+    void placeDrawnPoses(float remainder);
     PairTracker& pairs() { return pairs_; }
 
     std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask);
+    bool anyColliderInBox(Vec2 min, Vec2 max, std::uint32_t layerMask);
 
     void refilter(const GameObject& o);
     void refilterAll();

@@ -58,8 +58,10 @@ Vec2 World2D::fixtureCentre(const Collider2D& c) {
 }
 
 void World2D::finishStep(std::vector<TouchingPair>& touching) {
-    for (Rigidbody2D* rb : bodies_)
+    for (Rigidbody2D* rb : bodies_) {
         if (rb->body_->GetType() != b2_staticBody && rb->body_->IsAwake()) rb->writePose();
+        rb->recordStepPose();
+    }
 
     for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
@@ -106,6 +108,28 @@ std::optional<RayHit> World2D::raycast(Vec2 origin, Vec2 direction, float distan
         rays_.push_back({origin, hit ? hit->point : origin + dir * distance, hit.has_value(),
                          hit ? hit->normal : Vec2(0, 0)});
     return hit;
+}
+
+bool World2D::anyColliderInBox(Vec2 min, Vec2 max, std::uint32_t layerMask) {
+    flush();
+    struct AnyInBox {
+        const b2BroadPhase& broadPhase;
+        b2AABB box;
+        std::uint32_t mask;
+        bool found = false;
+        bool QueryCallback(int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            const b2Fixture& f = *proxy->fixture;
+            // The tree's boxes are enlarged; the fixture's own box decides.
+            found = (mask & layerBit(colliderOf(f).gameObject().layer())) &&
+                    b2TestOverlap(f.GetAABB(proxy->childIndex), box);
+            return !found;
+        }
+    };
+    const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
+    AnyInBox query{broadPhase, {toB2(min), toB2(max)}, layerMask};
+    broadPhase.Query(&query, query.box);
+    return query.found;
 }
 
 void World2D::recordRays(bool on) {

@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine::durable {
 namespace {
@@ -41,12 +45,31 @@ std::string syncFolder(const std::filesystem::path& file) {
     return {};
 }
 
+// In a browser the folder is memory mirrored to IndexedDB: the page copies the change out now.
+void persist() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.umbralPersist) Module.umbralPersist();
+    });
+#endif
+}
+
 } // namespace
 
 std::optional<std::string> read(const std::filesystem::path& file, std::string& error) {
-    Fd in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking so that a FIFO in the file's place cannot hold the open up; it is refused below.
+    Fd in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.fd < 0) {
         error = errno == ENOENT ? std::string() : failure("cannot open", file);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(in.fd, &info) != 0) {
+        error = failure("cannot inspect", file);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = file.string() + " is not a regular file";
         return std::nullopt;
     }
     std::string out;
@@ -76,7 +99,9 @@ std::string replace(const std::filesystem::path& file, const std::filesystem::pa
     if (::rename(file.c_str(), backup.c_str()) != 0 && errno != ENOENT)
         return failure("cannot back up", file);
     if (::rename(temp.c_str(), file.c_str()) != 0) return failure("cannot replace", file);
-    return syncFolder(file);
+    auto synced = syncFolder(file);
+    persist();
+    return synced;
 }
 
 std::filesystem::path moveAside(const std::filesystem::path& file) {
@@ -85,6 +110,7 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
         std::error_code ec;
         if (std::filesystem::exists(aside, ec)) continue;
         if (::rename(file.c_str(), aside.c_str()) != 0) return {};
+        persist();
         return aside;
     }
 }

@@ -6,8 +6,8 @@
 
 namespace engine::durable {
 
-// The file's bytes, or nothing when it cannot be read: `error` then says why, or is empty when
-// the file does not exist.
+// The file's bytes, or nothing when it cannot be read: `error` then says why (no permission, not a
+// regular file, ...), or is empty when the file does not exist. Never blocks on a FIFO.
 std::optional<std::string> read(const std::filesystem::path& file, std::string& error);
 
 // Makes `file` hold `bytes` in a way a crash at any point cannot tear: the bytes go to `temp` and

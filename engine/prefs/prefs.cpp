@@ -7,10 +7,11 @@
 
 namespace engine {
 
-Prefs::Prefs(std::filesystem::path folder)
-    : file_(folder / "prefs"), backup_(folder / "prefs.bak"), temp_(folder / "prefs.tmp") {
+Prefs::Prefs(std::filesystem::path folder, Access access)
+    : file_(folder / "prefs"), backup_(folder / "prefs.bak"), temp_(folder / "prefs.tmp"),
+      saving_(access == Access::ReadWrite) {
     std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (saving_ && !folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) log::error("Preferences folder " + folder.string() + " cannot be created: " + ec.message());
     load();
 }
@@ -27,28 +28,42 @@ std::filesystem::path Prefs::defaultFolder() {
 }
 
 void Prefs::load() {
-    if (loadFrom(file_)) return;
-    if (!loadFrom(backup_)) return;
+    const Loaded main = loadFrom(file_);
+    if (main == Loaded::Fine || main == Loaded::Unreadable) return;
+    if (loadFrom(backup_) != Loaded::Fine) return;
+    if (!saving_) {
+        log::message("Preferences read from the last good copy " + backup_.string());
+        return;
+    }
     log::message("Preferences restored from the last good copy " + backup_.string());
     save(); // the main file is whole again; the backup stays as it is
 }
 
-bool Prefs::loadFrom(const std::filesystem::path& file) {
+Prefs::Loaded Prefs::loadFrom(const std::filesystem::path& file) {
     std::string problem;
     auto bytes = durable::read(file, problem);
-    if (!bytes && problem.empty()) return false; // not there: nothing to report
-    if (bytes) {
-        auto decoded = prefs_format::decode(*bytes);
-        if (decoded.problem.empty()) {
-            entries_ = std::move(decoded.entries);
-            return true;
-        }
-        problem = decoded.problem;
+    if (!bytes && problem.empty()) return Loaded::Missing;
+    if (!bytes) {
+        // Not damage: the bytes may be fine, so neither this copy nor the other one is replaced.
+        saving_ = false;
+        couldRead_ = false;
+        log::error("Preferences file " + file.string() + " cannot be read (" + problem +
+                   "); nothing will be saved and no file is touched");
+        return Loaded::Unreadable;
+    }
+    auto decoded = prefs_format::decode(*bytes);
+    if (decoded.problem.empty()) {
+        entries_ = std::move(decoded.entries);
+        return Loaded::Fine;
+    }
+    if (!saving_) {
+        log::error("Preferences file " + file.string() + " is damaged (" + decoded.problem + ")");
+        return Loaded::Damaged;
     }
     const auto aside = durable::moveAside(file);
-    log::error("Preferences file " + file.string() + " is damaged (" + problem + "); " +
+    log::error("Preferences file " + file.string() + " is damaged (" + decoded.problem + "); " +
                (aside.empty() ? "it could not be moved aside" : "kept as " + aside.string()));
-    return false;
+    return Loaded::Damaged;
 }
 
 std::int32_t Prefs::getInt(std::string_view key, std::int32_t fallback) const {
@@ -76,23 +91,42 @@ void Prefs::set(std::string_view key, PrefValue value) {
         entries_.emplace(std::string(key), std::move(value));
     else
         it->second = std::move(value);
-    save();
+    changed();
 }
 
 void Prefs::deleteKey(std::string_view key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return;
     entries_.erase(it);
-    save();
+    changed();
 }
 
 void Prefs::deleteAll() {
     if (entries_.empty()) return;
     entries_.clear();
-    save();
+    changed();
+}
+
+void Prefs::begin() {
+    ++openTransactions_;
+}
+
+void Prefs::commit() {
+    if (openTransactions_ == 0 || --openTransactions_ > 0) return;
+    if (unsaved_) save();
+}
+
+void Prefs::changed() {
+    if (openTransactions_ > 0)
+        unsaved_ = true;
+    else
+        save();
 }
 
 void Prefs::save() {
+    unsaved_ = false;
+    if (!saving_) return;
+    ++writes_;
     const std::string problem = durable::replace(file_, backup_, temp_, prefs_format::encode(entries_));
     if (!problem.empty()) log::error("Preferences not saved: " + problem);
 }

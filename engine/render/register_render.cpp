@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/render/art_library.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/full_screen.h"
 #include "engine/render/lights.h"
@@ -55,6 +56,21 @@ void registerRender(TypeRegistry& r) {
         .field("visible", &SpriteRenderer::visible)
         .field("sortingLayer", &SpriteRenderer::sortingLayer)
         .field("sortingOrder", &SpriteRenderer::sortingOrder);
+    r.component<Backdrop>("Backdrop")
+        .field("sprite", &Backdrop::sprite)
+        .field("color", &Backdrop::color)
+        .field("parallax", &Backdrop::parallax)
+        .field("origin", &Backdrop::origin)
+        .field("below", &Backdrop::below)
+        .field("above", &Backdrop::above)
+        .field("left", &Backdrop::left)
+        .field("right", &Backdrop::right)
+        .field("sortingLayer", &Backdrop::sortingLayer)
+        .field("sortingOrder", &Backdrop::sortingOrder)
+        .check([](const Backdrop& b, LoadContext& ctx) {
+            if (b.left >= b.right)
+                ctx.error("left must be below right: they are the columns the backdrop covers");
+        });
     r.component<GlobalLight2D>("GlobalLight2D")
         .field("intensity", &GlobalLight2D::intensity)
         .field("color", &GlobalLight2D::color);

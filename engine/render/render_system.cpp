@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/full_screen.h"
 #include "engine/render/lights.h"
@@ -45,6 +46,7 @@ struct Drawable {
     std::size_t seq;
     SpriteRenderer* sprite;
     ParticleSystem* particles;
+    Backdrop* backdrop;
 };
 
 } // namespace
@@ -58,13 +60,11 @@ struct RenderSystem::WorldView {
 };
 
 RenderSystem::RenderSystem(Engine& engine, Window& window, RenderSettings settings)
-    : engine_(engine), window_(window), settings_(settings), painter_(window.renderer()) {
+    : engine_(engine), window_(window), settings_(settings), painter_(window.renderer()),
+      canvasFormat_(frameFormat) {
     SDL_Renderer* r = window.renderer();
-    frame_ = SDL_CreateTexture(r, frameFormat, SDL_TEXTUREACCESS_TARGET, settings.referenceWidth,
-                               settings.referenceHeight);
-    if (!frame_)
+    if (!frameTexture())
         throw std::runtime_error(std::string("the frame buffer could not be made: ") + SDL_GetError());
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     glow_ = radialTexture(
         r, 64, 64, [](float d) { return d >= 1 ? 0.0f : (1 - d * d) * (1 - d * d); }, false);
     SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
@@ -100,9 +100,50 @@ SDL_Texture* RenderSystem::target(SDL_Texture*& texture, int& w, int& h, int nee
         if (texture) SDL_DestroyTexture(texture);
         w = needW;
         h = needH;
-        texture = SDL_CreateTexture(window_.renderer(), frameFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+        texture = SDL_CreateTexture(window_.renderer(), canvasFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
     }
     return texture;
+}
+
+SDL_Texture* RenderSystem::frameTexture() {
+    if (!frame_) {
+        frame_ = SDL_CreateTexture(window_.renderer(), canvasFormat_, SDL_TEXTUREACCESS_TARGET,
+                                   settings_.referenceWidth, settings_.referenceHeight);
+        if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    }
+    return frame_;
+}
+
+void RenderSystem::useCanvasFormat(std::uint32_t format) {
+    if (format == canvasFormat_) return;
+    canvasFormat_ = format;
+    for (SDL_Texture** t : {&frame_, &world_}) {
+        if (*t) SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
+    worldW_ = worldH_ = 0;
+}
+
+std::uint32_t RenderSystem::windowFormat() const {
+    const SDL_Surface* s = SDL_GetWindowSurface(window_.sdlWindow());
+    return s ? s->format->format : frameFormat;
+}
+
+const FullScreenFade* RenderSystem::fadeAppliedLast(bool frameInWindow) const {
+    // One fade to black is left to the end, the same arithmetic as blending black over the frame: a colour
+    // modulation of the copy to the window, or one pass over a window that holds the frame. Headless
+    // frames are read back from the window only when it holds the frame.
+    if (window_.headless() && !frameInWindow) return nullptr;
+    if (debugOverlay()) return nullptr; // the overlay is drawn over the fade
+    const FullScreenFade* only = nullptr;
+    for (const FullScreenFade* f : Roster<FullScreenFade>::of(engine_)) {
+        if (f->coverage() <= 0) continue;
+        if (only) return nullptr;
+        only = f;
+    }
+    if (!only || toByte(only->color.r) != 0 || toByte(only->color.g) != 0 || toByte(only->color.b) != 0)
+        return nullptr;
+    return only;
 }
 
 void RenderSystem::draw() {
@@ -117,6 +158,12 @@ void RenderSystem::draw() {
     int ww = 0, wh = 0;
     window_.drawableSize(ww, wh);
     letterbox_ = Letterbox::fit(ww, wh, settings_.referenceWidth, settings_.referenceHeight);
+    // The software renderer draws straight into a window of the frame's size, in the window's own pixel
+    // format, so no full-screen copy or clear is needed; GPUs and letterboxed windows get the frame copied.
+    frameInWindow_ = painter_.software() && ww == settings_.referenceWidth && wh == settings_.referenceHeight;
+    useCanvasFormat(frameInWindow_ ? windowFormat() : frameFormat);
+    const FullScreenFade* fadeLast = fadeAppliedLast(frameInWindow_);
+    canvas_ = frameInWindow_ ? nullptr : frameTexture();
 
     Camera* camera = Camera::main(engine_);
     if (camera) {
@@ -128,21 +175,21 @@ void RenderSystem::draw() {
             p->drawWorldUi(painter_, *camera);
         drawScreenEffects();
     } else {
-        SDL_SetRenderTarget(r, frame_);
+        SDL_SetRenderTarget(r, canvas_);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
     for (RenderPass* p : passes_)
         p->drawScreenUi(painter_, settings_.referenceWidth, settings_.referenceHeight);
-    drawFade();
+    drawFades(fadeLast);
     drawDebugLines(camera);
-    present();
+    present(fadeLast);
     painter_.endFrame();
 }
 
 void RenderSystem::copyWorldToFrame(const Camera& camera, const WorldView& view) {
     SDL_Renderer* r = window_.renderer();
-    SDL_SetRenderTarget(r, frame_);
+    SDL_SetRenderTarget(r, canvas_);
     // The buffer's edges lie just outside the view; placing it by the exact view keeps sub-pixel camera
     // motion.
     const float scale = camera.pixelsPerUnit() / view.ppu;
@@ -176,11 +223,14 @@ void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {
     for (SpriteRenderer* s : Roster<SpriteRenderer>::of(engine_))
         if (s->visible && s->sprite)
             items.push_back(
-                {s->sortingLayer, s->sortingOrder, s->transform().position().z, seq++, s, nullptr});
+                {s->sortingLayer, s->sortingOrder, s->transform().position().z, seq++, s, nullptr, nullptr});
     for (ParticleSystem* p : Roster<ParticleSystem>::of(engine_))
         if (p->renderMode != ParticleRenderMode::None && !p->particles().empty())
             items.push_back(
-                {p->sortingLayer, p->sortingOrder, p->transform().position().z, seq++, nullptr, p});
+                {p->sortingLayer, p->sortingOrder, p->transform().position().z, seq++, nullptr, p, nullptr});
+    for (Backdrop* b : Roster<Backdrop>::of(engine_))
+        items.push_back(
+            {b->sortingLayer, b->sortingOrder, b->transform().position().z, seq++, nullptr, nullptr, b});
     std::stable_sort(items.begin(), items.end(), [](const Drawable& a, const Drawable& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -203,7 +253,7 @@ void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {
             // The pivot stays put when mirrored.
             const float px = flipX ? 1 - s->sprite.pivot.x : s->sprite.pivot.x;
             const float py = flipY ? 1 - s->sprite.pivot.y : s->sprite.pivot.y;
-            const Vec2 at = view.toBuffer(Vec2(t.position()));
+            const Vec2 at = view.toBuffer(Vec2(t.drawnPosition()));
             const FRect dst{at.x - px * size.x, at.y - (1 - py) * size.y, size.x, size.y};
             const float angle = -t.rotation();
             if (angle == 0 && !visible(dst)) continue;
@@ -223,6 +273,19 @@ void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {
                     painter_.fill(dst, c);
                 ++stats_.particles;
             }
+        } else if (Backdrop* b = item.backdrop) {
+            const Vec2 eye(camera.transform().position());
+            for (const Backdrop::Piece& piece : b->layout(camera.viewMin(), camera.viewMax(), eye)) {
+                const Vec2 a = view.toBuffer({piece.area.min.x, piece.area.max.y});
+                const Vec2 size = (piece.area.max - piece.area.min) * view.ppu;
+                const FRect dst{a.x, a.y, size.x, size.y};
+                if (piece.region.w > 0)
+                    painter_.draw(b->sprite.texture, piece.region, dst, b->color);
+                else
+                    painter_.fill(dst, {piece.fill.r * b->color.r, piece.fill.g * b->color.g,
+                                        piece.fill.b * b->color.b, piece.fill.a * b->color.a});
+                ++stats_.sprites;
+            }
         }
     }
     drawLights(view);
@@ -234,20 +297,26 @@ void RenderSystem::drawLights(const WorldView& view) {
     if (globals.empty() && points.empty()) return;
     SDL_Renderer* r = window_.renderer();
     stats_.lightMap = true;
-    target(lightMap_, lightW_, lightH_, view.width, view.height);
-    SDL_SetRenderTarget(r, lightMap_);
     Color ambient{0, 0, 0, 1};
     for (const GlobalLight2D* g : globals) {
         ambient.r += g->color.r * g->intensity;
         ambient.g += g->color.g * g->intensity;
         ambient.b += g->color.b * g->intensity;
     }
+    // Full daylight: point lights only add to a map that is already white, and multiplying by white
+    // changes no pixel.
+    if (toByte(ambient.r) == 255 && toByte(ambient.g) == 255 && toByte(ambient.b) == 255) {
+        stats_.lights = int(points.size());
+        return;
+    }
+    target(lightMap_, lightW_, lightH_, view.width, view.height);
+    SDL_SetRenderTarget(r, lightMap_);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, toByte(ambient.r), toByte(ambient.g), toByte(ambient.b), 255);
     SDL_RenderClear(r);
     for (const PointLight2D* p : points) {
         const float radius = p->radius * view.ppu;
-        const Vec2 at = view.toBuffer(Vec2(p->transform().position()));
+        const Vec2 at = view.toBuffer(Vec2(p->transform().drawnPosition()));
         SDL_Rect dst{int(std::lround(at.x - radius)), int(std::lround(at.y - radius)),
                      int(std::lround(radius * 2)), int(std::lround(radius * 2))};
         SDL_SetTextureColorMod(glow_, toByte(p->color.r * p->intensity), toByte(p->color.g * p->intensity),
@@ -277,8 +346,9 @@ void RenderSystem::drawScreenEffects() {
     }
 }
 
-void RenderSystem::drawFade() {
+void RenderSystem::drawFades(const FullScreenFade* appliedLast) {
     for (const FullScreenFade* f : Roster<FullScreenFade>::of(engine_)) {
+        if (f == appliedLast) continue;
         Color c = f->color;
         c.a = f->coverage();
         painter_.fill({0, 0, float(settings_.referenceWidth), float(settings_.referenceHeight)}, c);
@@ -302,15 +372,45 @@ void RenderSystem::drawDebugLines(const Camera* camera) {
     debug->clear();
 }
 
-void RenderSystem::present() {
+void RenderSystem::present(const FullScreenFade* fade) {
     SDL_Renderer* r = window_.renderer();
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    const IntRect v = letterbox_.viewport;
-    SDL_Rect dst{v.x, v.y, v.w, v.h};
-    SDL_RenderCopy(r, frame_, nullptr, &dst);
+    const std::uint8_t keep = fade ? std::uint8_t(255 - toByte(fade->coverage())) : 255;
+    if (canvas_) {
+        const IntRect v = letterbox_.viewport;
+        int ww = 0, wh = 0;
+        window_.drawableSize(ww, wh);
+        if (v.x > 0 || v.y > 0 || v.w < ww || v.h < wh) { // the bars beside the frame
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+        }
+        SDL_SetTextureColorMod(canvas_, keep, keep, keep);
+        SDL_Rect dst{v.x, v.y, v.w, v.h};
+        SDL_RenderCopy(r, canvas_, nullptr, &dst);
+        SDL_SetTextureColorMod(canvas_, 255, 255, 255);
+    } else if (keep < 255) {
+        SDL_RenderFlush(r);
+        darkenWindow(keep);
+    }
     SDL_RenderPresent(r);
+}
+
+void RenderSystem::darkenWindow(std::uint8_t keep) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_.sdlWindow());
+    if (!s || SDL_LockSurface(s) != 0) return;
+    // Every byte times keep / 255, rounded down as SDL's blending rounds, in a loop the compiler
+    // vectorises: x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
+    // Sixteen-bit lanes: 255 * 255 + 1 + 254 still fits.
+    const std::uint16_t k = keep;
+    for (int y = 0; y < s->h; ++y) {
+        std::uint8_t* row = static_cast<std::uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch;
+        const int bytes = s->w * s->format->BytesPerPixel;
+        for (int i = 0; i < bytes; ++i) {
+            const std::uint16_t x = std::uint16_t(row[i] * k);
+            row[i] = std::uint8_t(std::uint16_t(x + 1 + (x >> 8)) >> 8);
+        }
+    }
+    SDL_UnlockSurface(s);
 }
 
 void RenderSystem::setDebugOverlay(bool on) {
@@ -330,7 +430,7 @@ std::vector<std::uint32_t> RenderSystem::readFrame() const {
     std::vector<std::uint32_t> pixels(std::size_t(settings_.referenceWidth) *
                                       std::size_t(settings_.referenceHeight));
     SDL_Texture* previous = SDL_GetRenderTarget(r);
-    if (SDL_SetRenderTarget(r, frame_) != 0 ||
+    if (SDL_SetRenderTarget(r, finishedFrame()) != 0 ||
         SDL_RenderReadPixels(r, nullptr, frameFormat, pixels.data(), settings_.referenceWidth * 4) != 0)
         pixels.clear();
     SDL_SetRenderTarget(r, previous);
@@ -347,7 +447,7 @@ bool RenderSystem::saveScreenshot(const std::string& path) const {
                                                     24, SDL_PIXELFORMAT_RGB24);
     bool ok = s != nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(r);
-    ok = ok && SDL_SetRenderTarget(r, frame_) == 0 &&
+    ok = ok && SDL_SetRenderTarget(r, finishedFrame()) == 0 &&
          SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
     SDL_SetRenderTarget(r, previous);
     ok = ok && IMG_SavePNG(s, path.c_str()) == 0;

@@ -6,7 +6,12 @@
 //   3. the buffer scaled up to the reference resolution;
 //   4. world-space UI; 5. the camera's screen effects; 6. screen-space UI; 7. the full-screen fade;
 //   8. the debug overlay (engine::DebugDraw's lines, cleared after each frame);
-// then the frame is letterboxed into the window. Nothing is drawn while the window is minimized.
+// then the frame is letterboxed into the window. Sprites, lights and world-space UI are drawn at their
+// objects' drawn positions (Transform::drawnPosition), so interpolating bodies move on every frame. Nothing
+// is drawn while the window is minimized.
+// With the software renderer and a window of the frame's size, all of it is drawn straight into the
+// window. A single fade to black is left out of the frame and applied last: on the copy to the window,
+// or in one pass over the window's pixels.
 //
 // Drawing the world at its art's own resolution keeps pixel art crisp and lets the software renderer
 // copy sprites unscaled, which is what makes thousands of sprites affordable headless.
@@ -26,6 +31,7 @@ namespace engine {
 class Engine;
 class Window;
 class Camera;
+class FullScreenFade;
 
 struct RenderSettings {
     int referenceWidth = 1280;
@@ -90,11 +96,17 @@ class RenderSystem : public EngineSystem {
     void copyWorldToFrame(const Camera& camera, const WorldView& view);
     void drawLights(const WorldView& view);
     void drawScreenEffects();
-    void drawFade();
+    void drawFades(const FullScreenFade* appliedLast);
     void drawDebugLines(const Camera* camera);
-    void present();
+    void present(const FullScreenFade* fade);
+    void darkenWindow(std::uint8_t keep);
     void releaseTextures();
     SDL_Texture* target(SDL_Texture*& texture, int& w, int& h, int needW, int needH);
+    SDL_Texture* frameTexture();
+    void useCanvasFormat(std::uint32_t format);
+    std::uint32_t windowFormat() const;
+    const FullScreenFade* fadeAppliedLast(bool frameInWindow) const;
+    SDL_Texture* finishedFrame() const { return frameInWindow_ ? nullptr : frame_; }
 
     Engine& engine_;
     Window& window_;
@@ -107,8 +119,11 @@ class RenderSystem : public EngineSystem {
     ListenerId closingListener_ = 0;
     bool windowClosed_ = false;
 
-    SDL_Texture* frame_ = nullptr; // the reference-resolution frame
-    SDL_Texture* world_ = nullptr; // the world at its pixel scale
+    SDL_Texture* frame_ = nullptr;   // the reference-resolution frame
+    SDL_Texture* canvas_ = nullptr;  // where this frame is drawn: frame_, or the window (null)
+    bool frameInWindow_ = false;     // the window itself holds the finished frame
+    std::uint32_t canvasFormat_ = 0; // frame_'s and world_'s pixels: ARGB8888, or the window's own
+    SDL_Texture* world_ = nullptr;   // the world at its pixel scale
     SDL_Texture* lightMap_ = nullptr;
     int worldW_ = 0, worldH_ = 0, lightW_ = 0, lightH_ = 0;
     SDL_Texture* glow_ = nullptr;     // a point light's falloff

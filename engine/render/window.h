@@ -1,7 +1,7 @@
 #pragma once
 // The game's window and its renderer. Resizable, landscape, high-DPI aware; F11 and Alt+Enter toggle
 // fullscreen. Headless: SDL's dummy video driver with the software renderer, nothing shown, the same
-// pixels on every run. The frame pacer keeps an idle menu from spinning a phone's CPU.
+// pixels on every run. The frame pacer keeps an idle menu from spinning a phone's CPU (frame_pacing.h).
 #include "engine/core/event.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ struct WindowSettings {
     bool headless = false;
     bool fullscreen = false;
     bool vsync = true;
-    int maxFps = 60;       // frame cap on top of vsync (0: none)
+    int maxFps = 0;        // frame cap (0: the display's refresh rate, so a 120 Hz screen shows 120)
     int minimizedFps = 10; // how often a minimized window wakes up
 };
 
@@ -54,17 +54,24 @@ class Window {
     // Raised as the window (and its renderer) is destroyed, so users of the renderer let go of it.
     Event<> closing;
 
-    // Sleeps out the rest of the frame's time budget (longer while minimized); nothing when headless.
+    // Seconds between two refreshes of the display the window is on.
+    double refreshSeconds() const;
+    // Sleeps until the next frame is due (less often while minimized); nothing when headless.
     void pace();
 
   private:
+    // A GPU renderer where there is a real GPU; otherwise the software renderer, drawing into the
+    // window's own pixels. Says which, once, in the verbose log.
+    SDL_Renderer* chooseRenderer();
+
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool fullscreen_ = false;
     bool minimized_ = false;
     bool focused_ = true;
-    std::uint64_t lastFrame_ = 0;
+    bool vsync_ = false;             // the renderer presents on the display's refresh
+    std::uint64_t nextFrameDue_ = 0; // performance-counter time
 };
 
 } // namespace engine

@@ -25,7 +25,7 @@ class TileMap : public Component {
   public:
     std::vector<std::string> rows;
     std::map<std::string, Sprite> tiles; // keys of one character
-    std::string solid;                   // characters that collide; empty: every filled cell
+    std::string solid; // characters that collide; empty: every filled cell; none used: scenery only
     float cellSize = 1;
     int sortingLayer = 0;
     int sortingOrder = 0;

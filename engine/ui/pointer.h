@@ -10,6 +10,7 @@ struct PointerEvent {
     int fingerId = 0;
     Vec2 position; // 0..1 of the window, from the top-left corner
     PointerPhase phase = PointerPhase::Down;
+    bool mouse = false; // the mouse rather than a finger on a touch screen
 };
 
 } // namespace engine

@@ -5,7 +5,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/menu.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_controls.h"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ void registerUi(TypeRegistry& r) {
                                              {"LowerLeft", TextAnchor::LowerLeft},
                                              {"LowerCenter", TextAnchor::LowerCenter},
                                              {"LowerRight", TextAnchor::LowerRight}});
+    r.component<TouchControls>("TouchControls");
     r.component<Canvas>("Canvas")
         .field("renderMode", &Canvas::renderMode)
         .field("referenceResolution", &Canvas::referenceResolution)
@@ -64,6 +67,14 @@ void registerUi(TypeRegistry& r) {
         .field("hitPadding", &PointerDownArea::hitPadding)
         .field("onPointerDown", &PointerDownArea::onPointerDown)
         .field("onPointerUp", &PointerDownArea::onPointerUp);
+    r.component<Menu>("Menu")
+        .field("focusMarker", &Menu::focusMarker)
+        .field("markerPadding", &Menu::markerPadding)
+        .field("previous", &Menu::previous)
+        .field("next", &Menu::next)
+        .field("submit", &Menu::submit)
+        .field("back", &Menu::back)
+        .field("onBack", &Menu::onBack);
 }
 
 } // namespace engine

@@ -82,7 +82,7 @@ FRect UiSystem::toReference(const Canvas& canvas, const UiRect& r) const {
     }
     const Camera* cam = Camera::main(engine_);
     if (!cam || canvas.unitsPerWorldUnit <= 0) return {};
-    const Vec3 origin = canvas.transform().position();
+    const Vec3 origin = canvas.transform().drawnPosition(); // where it is seen, and so touched
     const Vec2 scale = Vec2(canvas.transform().lossyScale()) / canvas.unitsPerWorldUnit;
     auto toScreen = [&](Vec2 p) {
         const Vec2 world = Vec2(origin) + (p - canvas.worldCanvasSize * 0.5f) * scale;
@@ -104,7 +104,7 @@ bool UiSystem::referenceToCanvas(const Canvas& canvas, Vec2 reference, Vec2& out
     const Vec2 scale = Vec2(canvas.transform().lossyScale()) / canvas.unitsPerWorldUnit;
     if (!cam || scale.x == 0 || scale.y == 0) return false;
     const Vec2 world(cam->screenToWorldPoint({reference.x, height - reference.y, 0}));
-    out = (world - Vec2(canvas.transform().position())) / scale + canvas.worldCanvasSize * 0.5f;
+    out = (world - Vec2(canvas.transform().drawnPosition())) / scale + canvas.worldCanvasSize * 0.5f;
     return true;
 }
 
@@ -150,6 +150,7 @@ bool UiSystem::handlePointer(const PointerEvent& event) {
     const Vec2 at = currentLetterbox().normalizedToReference(event.position);
     auto it = fingers_.find(event.fingerId);
     if (event.phase == PointerPhase::Down) {
+        if (!event.mouse) touchScreen_ = true;
         if (it != fingers_.end()) { // its lift was lost: let go of what it held first
             handlePointer({event.fingerId, event.position, PointerPhase::Cancel});
         }

@@ -45,6 +45,11 @@ class UiSystem : public EngineSystem, public RenderPass {
 
     Fonts& fonts() { return fonts_; }
 
+    // Whether the player plays by touch: a finger (not the mouse) has gone down, or the device was
+    // declared a touch screen (a browser build on a phone does so at start). On-screen controls show then.
+    bool touchScreenInUse() const { return touchScreen_; }
+    void declareTouchScreen() { touchScreen_ = true; }
+
     // Computes every element's rectangle. Drawing and touches do it themselves.
     void layout();
     // A control's hit area in its canvas's units (after the last layout).
@@ -83,6 +88,7 @@ class UiSystem : public EngineSystem, public RenderPass {
     Letterbox letterbox_;
     Fonts fonts_;
     float dpi_ = 160;
+    bool touchScreen_ = false;
     std::vector<Element> elements_; // draw order: canvases by sorting order, then depth first
     std::map<int, Finger> fingers_;
 };

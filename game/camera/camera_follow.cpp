@@ -80,17 +80,26 @@ void CameraFollow::RaiseMaxOffsetToTargetSize() {
 // ---- the follow step ---------------------------------------------------------------------------
 
 void CameraFollow::onLateUpdate() {
-    if (!started || !cam) return;
+    if (!cam) return;
     minSafePos = GetSafeCornerPos(Corner::Min);
     maxSafePos = GetSafeCornerPos(Corner::Max);
     const engine::GameObject* t = target.get();
+    if (!started) {
+        // The first frame already shows the view where the follow settles it, instead of the place the
+        // scene left the camera at; walls and border reports wait for the set-up.
+        if (!t) return;
+        followTarget(t->transform().drawnPosition());
+        if (const auto area = cameraArea()) keepViewInArea(*area);
+        return;
+    }
     if (!t) return;
-    const Vec3 targetPos = t->transform().position();
-    followTarget(targetPos);
+    // The view follows where the target is drawn, which moves on every frame; the borders are game
+    // logic and see where it really is.
+    followTarget(t->transform().drawnPosition());
     const auto area = cameraArea();
     if (area) keepViewInArea(*area);
     PlaceCamWalls();
-    if (area) ReportBorders(targetPos, *area);
+    if (area) ReportBorders(t->transform().position(), *area);
     drawZones();
 }
 
@@ -189,6 +198,17 @@ void CameraFollow::ResetBounds() {
     if (maxPos) maxPos->transform().setPosition(initialMaxPos);
 }
 
+void CameraFollow::OpenBorder(Side _side) {
+    // Far enough for any walk out of a room, near enough for float arithmetic on the view.
+    constexpr float beyond = 100000.f;
+    const bool upper = _side == Side::Right || _side == Side::Up;
+    engine::GameObject* corner = upper ? maxPos.get() : minPos.get();
+    if (!corner) return;
+    const bool across = _side == Side::Right || _side == Side::Left;
+    const Vec3 outward(across ? 1.f : 0.f, across ? 0.f : 1.f, 0.f);
+    corner->transform().setPosition(corner->transform().position() + outward * (upper ? beyond : -beyond));
+}
+
 void CameraFollow::SetFollowAxes(Bool2 _axes) {
     follow = _axes;
     if (_axes.x && _axes.y) reactivating = true;
@@ -220,7 +240,7 @@ Vec3 CameraFollow::GetTargetBoxCornerPos(Corner _corner) const {
     const engine::GameObject* t = target.get();
     if (!t) return Vec3(0, 0, 0);
     const float s = _corner == Corner::Min ? -1.f : 1.f;
-    return t->transform().position() + Vec3(s * targetSize + targetOffset, 0);
+    return t->transform().drawnPosition() + Vec3(s * targetSize + targetOffset, 0);
 }
 
 Vec3 CameraFollow::CamCornerToWorld(Corner _camCorner) const {

@@ -8,15 +8,17 @@
 // Two boxes drive the follow: the target box (targetSize on each side of the target's position plus
 // targetOffset) and the safe zone (maxOffset on each side of the camera's position plus safeZoneOffset).
 // The camera stays still while the box lies inside the zone and moves just enough to bring it back.
+// It follows where the target is drawn (an interpolated body moves on every frame, between physics
+// steps); the border reports use where the target really is.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/flow/flow_enums.h"
-#include "game/flow/room.h"
 #include "game/foundation/flags.h"
 #include "game/foundation/sides.h"
+#include "game/levels/flow_enums.h"
+#include "game/levels/room.h"
 
 #include <functional>
 #include <map>
@@ -82,6 +84,9 @@ class CameraFollow : public engine::Component {
     void SetBounds(engine::Vec2 _minCorner, engine::Vec2 _maxCorner);
     void SetBounds(float _minX, float _minY, float _maxX, float _maxY);
     void ResetBounds();
+    // Lets the view follow the target out through one side of the camera area (a room's exit), until
+    // the next SetBounds or ResetBounds.
+    void OpenBorder(Side _side);
     void SetTargetSize(engine::Vec2 _targetSize) { targetSize = _targetSize; }
     void SetTargetOffset(engine::Vec2 _targetOffset) { targetOffset = _targetOffset; }
     void SetFollowAxes(bool _x, bool _y) { SetFollowAxes(Bool2(_x, _y)); }

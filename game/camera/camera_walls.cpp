@@ -4,7 +4,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_follow.h"
-#include "game/foundation/global_values.h"
+#include "game/foundation/layers.h"
 
 namespace game {
 
@@ -13,9 +13,10 @@ using engine::Vec3;
 
 // Made during the camera's first frame; their colliders come at its end (FinishCamWalls).
 void CameraFollow::CreateCamWalls() {
-    auto make = [this](const char* name) {
+    const int layer = GameLayers::of(engine()).camWall;
+    auto make = [this, layer](const char* name) {
         engine::GameObject& wall = engine().createObject(name);
-        wall.setLayer(GlobalValues::camWall_layer);
+        wall.setLayer(layer);
         return engine::Ref<engine::GameObject>(&wall);
     };
     upperWall = make("CamWall_Upper");

@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/render/lights.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/flow/flow_enums.h"
+#include "game/levels/flow_enums.h"
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "engine/physics/physics_system.h"
 #include "game/flow/flow_controller.h"
 #include "game/foundation/global_values.h"
+#include "game/foundation/layers.h"
 #include "game/player/player.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 void Checkpoint::onStart() {
     const engine::Vec3 here = transform().position();
     auto floor = engine::PhysicsSystem::of(engine()).raycast(engine::Vec2(here), {0, -1}, floorCheckHeight,
-                                                             GlobalValues::walkableOrPushable_layerMask);
+                                                             GameLayers::of(engine()).walkableOrPushable());
     if (!floor) {
         // No floor within reach: the player reappears at the checkpoint itself.
         spawnPosition = {here.x, here.y, 0};

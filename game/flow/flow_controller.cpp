@@ -6,6 +6,9 @@
 #include "engine/core/log.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_follow.h"
+#include "game/dialogue/dialogue_controller.h"
+#include "game/enemies/enemy.h"
+#include "game/enemies/field_of_view.h"
 #include "game/flow/cambio_dia.h"
 #include "game/flow/checkpoint.h"
 #include "game/flow/screen_fade.h"
@@ -14,6 +17,7 @@
 #include "game/player/player.h"
 #include "game/player/player_life.h"
 #include "game/player/player_light.h"
+#include "game/waves/wave_controller.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,6 +139,9 @@ void FlowController::Debug_SkipToRoom() {
 void FlowController::ManageReachedBorder(Side _side) {
     Room* room = GetCurrentRoom();
     if (!room || _side != room->exitSide) return;
+    // The view goes on with the player while the screen darkens, rather than standing on the room's
+    // empty edge as she walks out of it.
+    if (CameraFollow* cam = CameraFollow::Instance.get()) cam->OpenBorder(_side);
     Player* p = Player::Instance.get();
     if (p) {
         p->ToggleInputSubscriptions(false);
@@ -199,23 +206,43 @@ void FlowController::SetRoomRules(Room& _room) {
             p->SetHpAndMaxHp(maxHpForDefenseRooms, maxHpForDefenseRooms);
             p->ToggleAttack(true);
         }
-        walls(true);
-        // Starting the waves is the wave controller's, which arrives with the enemies; until then a
-        // defense room keeps its rules and starts nothing.
-        if (!_room.waveData)
+        // Walls close only on a fight that can end: without waves they would shut the player in.
+        if (!_room.waveData) {
+            walls(false);
             engine::log::message("Este room de defensa no tiene WaveData, omitiendo combate");
+        } else if (WaveController* waves = WaveController::Instance.get()) {
+            walls(true);
+            waves->SpawnEnemies(_room.waveData);
+        } else {
+            walls(false);
+            engine::log::error(gameObject().name + ": a defense room needs a WaveController in the scene");
+        }
         break;
     case RoomType::Cutscene:
-        // Playing the conversation is the dialogue controller's, which arrives with the speech
-        // bubbles; until then a cutscene room changes nothing.
+        if (DialogueController* talk = DialogueController::Instance.get()) {
+            talk->StartDialogue(_room.cutsceneDialogues);
+            startRoutine(WaitForConversationToEnd());
+        } else {
+            engine::log::error(gameObject().name +
+                               ": a cutscene room needs a DialogueController in the scene");
+        }
         break;
     }
+    FieldOfView::drawFans = showViewFansInStealthRooms && _room.roomType == RoomType::Stealth;
     PlayRoomMusic(_room.musicId);
     if (CambioDia* day = CambioDia::Instance.get()) day->SetTimeOfDayColor(_room.timeOfDay);
     if (PlayerLight* light = PlayerLight::Instance.get())
         light->SetLightActive(_room.timeOfDay == TimeOfDay::Night && _room.turnOnLight);
     _room.additionalEvent.invoke();
     OnSetRoomRules.raise(_room.roomType);
+}
+
+engine::Routine FlowController::WaitForConversationToEnd() {
+    co_await engine::waitWhile([] {
+        const DialogueController* talk = DialogueController::Instance.get();
+        return talk && talk->conversationInProgress;
+    });
+    ManageReachedBorder(Side::Right);
 }
 
 void FlowController::PlayRoomMusic(MusicId musicId) {
@@ -235,8 +262,18 @@ void FlowController::FadeAndDo(std::function<void()> _middleAction, std::functio
 
 void FlowController::WaitAndRespawn() {
     if (respawning) return;
-    // Resetting the room's enemies to their posts joins this once enemies exist.
-    FadeAndDo([this] { RespawnPlayer(); });
+    FadeAndDo([this] {
+        RespawnPlayer();
+        RespawnEnemies();
+    });
+}
+
+void FlowController::RespawnEnemies() {
+    const Room* room = GetCurrentRoom();
+    if (!room) return;
+    for (const auto& object : room->containedEnemies)
+        if (object)
+            if (Enemy* enemy = object->getComponent<Enemy>()) enemy->ResetPos();
 }
 
 void FlowController::RespawnPlayer() {

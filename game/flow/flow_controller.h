@@ -8,10 +8,11 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/render/full_screen.h"
-#include "game/flow/level.h"
-#include "game/flow/level_data.h"
 #include "game/flow/level_timer.h"
+#include "game/foundation/shared_events.h"
 #include "game/foundation/sides.h"
+#include "game/levels/level.h"
+#include "game/levels/level_data.h"
 
 #include <functional>
 
@@ -34,6 +35,7 @@ class FlowController : public engine::Component {
     engine::Ref<engine::GameObject> lowerLimit;  // its y is the level's fall limit
     engine::Ref<engine::FullScreenFade> fadeImg; // "_Amount": 0 dark, 2 clear
     float fadeTime = 1.5f;
+    bool showViewFansInStealthRooms = true; // enemies' view fans drawn faintly where they must not see
 
     engine::Vec3 initialPlayerPos{0, 0, 0};
     float initialPlayerRotation = 0;
@@ -48,7 +50,7 @@ class FlowController : public engine::Component {
     bool respawning = false;
 
     inline static engine::Event<RoomType> OnSetRoomRules;
-    inline static engine::Event<> OnGoToNextRoom;
+    inline static engine::Event<>& OnGoToNextRoom = FlowEvents::OnGoToNextRoom;
 
     // The current room, or null in a level without rooms (the validator reports such a level).
     Room* GetCurrentRoom() const;
@@ -79,9 +81,12 @@ class FlowController : public engine::Component {
     void SwitchToRoom(int _roomIndex, bool _debug);
     void SetRoomRules(Room& _room);
     void PlayRoomMusic(MusicId musicId);
+    engine::Routine WaitForConversationToEnd();
     void FadeAndDo(std::function<void()> _middleAction, std::function<void()> _endAction = {});
     void WaitAndRespawn();
     void RespawnPlayer();
+    // Every enemy of the current room back at its post, full of health.
+    void RespawnEnemies();
     static bool IsPlayableScene();
 
     engine::RoutineHandle subscribe_cr;

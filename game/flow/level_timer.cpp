@@ -66,8 +66,7 @@ void LevelTimer::StopTimer() {
 void LevelTimer::SaveClearedLevel() {
     StopTimer();
     const std::string& scene = engine().activeSceneName();
-    SaveLoadManager::SetLevelCleared(scene);
-    SaveLoadManager::SaveLevelTime(scene, timeElapsed);
+    SaveLoadManager::SaveClear(scene, timeElapsed);
 }
 
 bool LevelTimer::DeleteTimesForThisLevel(const std::string& _sceneName) {

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/foundation/shared_events.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ class PauseManager : public engine::Component {
   public:
     inline static engine::Ref<PauseManager> Instance; // set on creation
     // Raised with the new paused state on every toggle.
-    inline static engine::Event<bool> OnPause;
+    inline static engine::Event<bool>& OnPause = PauseEvents::OnPause;
 
     bool isPaused = false;
     engine::Ref<engine::GameObject> pausePanel;  // shown while paused

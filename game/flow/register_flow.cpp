@@ -2,6 +2,8 @@
 
 #include "engine/content/registry.h"
 #include "engine/render/full_screen.h"
+#include "game/flow/current_objective_text.h"
+#include "game/flow/go_arrow.h"
 #include "game/flow/level_timer.h"
 #include "game/flow/pause_manager.h"
 #include "game/flow/scene_controller.h"
@@ -32,6 +34,13 @@ void registerFlow(engine::TypeRegistry& registry) {
         .field("exitSceneName", &PauseManager::exitSceneName)
         .method("TogglePause", &PauseManager::TogglePause)
         .method("ExitLevel", &PauseManager::ExitLevel);
+    registry.component<CurrentObjectiveText>("CurrentObjectiveText")
+        .field("dialogueStrings", &CurrentObjectiveText::dialogueStrings)
+        .field("dialogueText", &CurrentObjectiveText::dialogueText)
+        .field("boxContainer", &CurrentObjectiveText::boxContainer)
+        .method("ShowObjective", &CurrentObjectiveText::ShowObjective)
+        .method("WriteText", &CurrentObjectiveText::WriteText);
+    registry.component<GoArrow>("GoArrow").method("PlayGoSound", &GoArrow::PlayGoSound);
     using SceneReferenceType = SceneController::SceneReferenceType;
     registry.enumeration<SceneReferenceType>(
         "SceneReferenceType",

@@ -20,6 +20,7 @@ void registerLevelFlow(engine::TypeRegistry& r) {
         .field("lowerLimit", &FlowController::lowerLimit)
         .field("fadeImg", &FlowController::fadeImg)
         .field("fadeTime", &FlowController::fadeTime)
+        .field("showViewFansInStealthRooms", &FlowController::showViewFansInStealthRooms)
         .field("rooms", &FlowController::rooms)
         .method("ExitLevel", &FlowController::ExitLevel)
         .method("SaveClearedLevel", &FlowController::SaveClearedLevel)

@@ -5,10 +5,19 @@
 #include "game/flow/level_timer.h"
 #include "game/foundation/global_values.h"
 
+#include <cmath>
+
 namespace game {
 
 void SceneController::onTriggerBegin(const engine::Contact& contact) {
     if (!contact.otherObject || contact.otherObject->tag != GlobalValues::player_tag) return;
+    const engine::Vec3 at = contact.otherObject->transform().position();
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) {
+        // Broken physics, not a clear: a time saved now would be no time the player made.
+        engine::log::error(
+            "The player reached the level end from no finite position; the clear does not count");
+        return;
+    }
     SaveClearedLevel();
     if (sceneReferenceType == SceneReferenceType::SceneName)
         engine().loadScene(sceneName);

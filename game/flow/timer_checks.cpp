@@ -1,6 +1,6 @@
 #include "game/flow/timer_checks.h"
 
-#include "game/flow/level_scene.h"
+#include "game/levels/level_scene.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The layers, masks, tags, animation names, save-key and scene-name fragments every part of the game
+// The tags, animation names, save-key and scene-name fragments every part of the game
 // shares, so no other file spells them itself.
 #include "engine/core/name_id.h"
 
@@ -7,25 +7,6 @@ namespace game {
 
 struct GlobalValues {
     GlobalValues() = delete;
-
-    // Physics layers. 8 (walkable ground), 15 (ground only enemies walk on) and 16 (pushable objects)
-    // appear only inside the masks below.
-    static constexpr int default_layer = 0;
-    static constexpr int camWall_layer = 9;
-    static constexpr int playerShown_layer = 10;
-    static constexpr int playerHidden_layer =
-        playerShown_layer + 1; // stealth relies on it being the next one
-    static constexpr int enemy_layer = 12;
-    static constexpr int proyectile_layer = 13;
-    static constexpr int npc_layer = 14;
-    static constexpr int breakable_layer = 18;
-
-    static constexpr int walkable_layerMask = 1 << 8;
-    static constexpr int pushable_layerMask = 1 << 16;
-    static constexpr int walkableOrPushable_layerMask = walkable_layerMask | pushable_layerMask;
-    static constexpr int enemiesWalkable_layerMask = (1 << 8) | (1 << 15);
-    static constexpr int npc_layerMask = 1 << npc_layer;
-    static constexpr int breakable_layerMask = 1 << breakable_layer;
 
     // Tags.
     static constexpr const char* player_tag = "Player";

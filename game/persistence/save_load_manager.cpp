@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -30,6 +31,14 @@ void setInt(const std::string& key, int value) {
     if (engine::Prefs* s = store()) s->setInt(key, value);
 }
 
+// Runs `change` on the store as one write of the file, so a kill leaves all of it or none of it.
+template <class Change> void inOneWrite(Change change) {
+    if (engine::Prefs* s = store()) {
+        engine::Prefs::Transaction write(*s);
+        change(*s);
+    }
+}
+
 // The shortest text that reads back as the same single-precision number: 95.5, 10, 0.1.
 std::string text(float value) {
     char buf[32];
@@ -38,6 +47,10 @@ std::string text(float value) {
 }
 
 } // namespace
+
+bool SaveLoadManager::IsClearTime(float _seconds) {
+    return std::isfinite(_seconds) && _seconds >= 0;
+}
 
 std::string SaveLoadManager::TimeKey(const std::string& _levelName, int _index) {
     return _levelName + G::time_key + "[" + std::to_string(_index) + "]";
@@ -61,8 +74,10 @@ bool SaveLoadManager::LevelWasAlreadyCleared(const std::string& _levelName) {
 }
 
 void SaveLoadManager::SetVisitedRoomsForLevel(const std::string& _levelName, int _visitedRooms) {
-    setInt(_levelName, 1);
-    setInt(_levelName + G::rooms_key, _visitedRooms);
+    inOneWrite([&](engine::Prefs& s) {
+        s.setInt(_levelName, 1);
+        s.setInt(_levelName + G::rooms_key, _visitedRooms);
+    });
 }
 
 int SaveLoadManager::GetVisitedRoomsForLevel(const std::string& _levelName) {
@@ -72,25 +87,45 @@ int SaveLoadManager::GetVisitedRoomsForLevel(const std::string& _levelName) {
 std::vector<float> SaveLoadManager::GetLevelTimes(const std::string& _levelName) {
     std::vector<float> times;
     if (engine::Prefs* s = store())
-        for (int i = 0; i < maxTimesToSavePerLevel; ++i)
-            if (const std::string key = TimeKey(_levelName, i); s->hasKey(key))
-                times.push_back(s->getFloat(key));
+        for (int i = 0; i < maxTimesToSavePerLevel; ++i) {
+            const std::string key = TimeKey(_levelName, i);
+            if (!s->hasKey(key)) continue;
+            const float time = s->getFloat(key);
+            if (std::isfinite(time))
+                times.push_back(time);
+            else
+                engine::log::error("Saved time " + key + " is " + text(time) + ", not a time; skipped");
+        }
     if (times.empty()) engine::log::message("No previous times loaded");
     PrintTimes(_levelName, times);
     return times;
 }
 
 void SaveLoadManager::SaveLevelTime(const std::string& _levelName, float _newClearTime) {
+    if (!IsClearTime(_newClearTime)) {
+        engine::log::error(_levelName + ": " + text(_newClearTime) + " is not a clear time; nothing saved");
+        return;
+    }
     std::vector<float> times = GetLevelTimes(_levelName);
     times.push_back(_newClearTime);
     std::sort(times.begin(), times.end());
     if (times.size() > maxTimesToSavePerLevel) times.resize(maxTimesToSavePerLevel);
-    if (engine::Prefs* s = store()) {
-        for (std::size_t i = 0; i < times.size(); ++i)
-            s->setFloat(TimeKey(_levelName, static_cast<int>(i)), times[i]);
-        s->setFloat(_levelName + G::lastTime_key, _newClearTime);
-    }
+    inOneWrite([&](engine::Prefs& s) {
+        for (int i = 0; i < maxTimesToSavePerLevel; ++i)
+            if (i < static_cast<int>(times.size()))
+                s.setFloat(TimeKey(_levelName, i), times[i]);
+            else
+                s.deleteKey(TimeKey(_levelName, i)); // a value that was skipped as no time
+        s.setFloat(_levelName + G::lastTime_key, _newClearTime);
+    });
     PrintTimes(_levelName + " new", times);
+}
+
+void SaveLoadManager::SaveClear(const std::string& _levelName, float _clearTime) {
+    inOneWrite([&](engine::Prefs&) {
+        SetLevelCleared(_levelName);
+        SaveLevelTime(_levelName, _clearTime);
+    });
 }
 
 float SaveLoadManager::GetLastLevelTime(const std::string& _levelName) {
@@ -99,17 +134,20 @@ float SaveLoadManager::GetLastLevelTime(const std::string& _levelName) {
 }
 
 void SaveLoadManager::DeleteTimesForLevel(const std::string& _levelName) {
-    if (engine::Prefs* s = store())
+    inOneWrite([&](engine::Prefs& s) {
         for (int i = 0; i < maxTimesToSavePerLevel; ++i)
-            s->deleteKey(TimeKey(_levelName, i));
+            s.deleteKey(TimeKey(_levelName, i));
+    });
 }
 
 void SaveLoadManager::SaveTimesToBeat(const std::vector<Level>& levels) {
     engine::log::message("Saving times to beat");
-    for (const Level& level : levels)
-        for (float time : level.timesToBeat)
-            SaveLevelTime(level.sceneName, time);
-    setInt(G::playedBefore_key, 1);
+    inOneWrite([&](engine::Prefs& s) {
+        for (const Level& level : levels)
+            for (float time : level.timesToBeat)
+                SaveLevelTime(level.sceneName, time);
+        s.setInt(G::playedBefore_key, 1);
+    });
 }
 
 void SaveLoadManager::ClearSaveData(const std::string& _clearPassword, const std::string& _passwordSetting) {

@@ -10,8 +10,9 @@
 //   L_lastTime         float       the latest time saved (-1 when none)
 //   playedBefore       int 1       the best times were seeded
 //
-// Nothing is kept in memory: every call goes to the device store of the running engine.
-#include "game/flow/level.h"
+// Nothing is kept in memory: every call goes to the device store of the running engine. Each call that
+// changes several entries changes them in one write of the store.
+#include "game/levels/level.h"
 
 #include <string>
 #include <vector>
@@ -33,9 +34,13 @@ class SaveLoadManager {
     // Marks the level visited and stores the count as given: callers only ever raise it.
     static void SetVisitedRoomsForLevel(const std::string& _levelName, int _visitedRooms);
     static int GetVisitedRoomsForLevel(const std::string& _levelName);
-    // Inserts the time among the best ones (keeping the fastest three) and records it as the last time.
+    // Inserts the time among the best ones (keeping the fastest three) and records it as the last time;
+    // a time that is not a clear time (IsClearTime) is reported and nothing is saved.
     static void SaveLevelTime(const std::string& _levelName, float _newClearTime);
-    // The stored best times, fastest first; logs them.
+    // A clear of the level: marks it cleared and saves its time (SaveLevelTime).
+    static void SaveClear(const std::string& _levelName, float _clearTime);
+    // The stored best times, fastest first; logs them. A stored value that is not finite is reported and
+    // left out.
     static std::vector<float> GetLevelTimes(const std::string& _levelName);
     static float GetLastLevelTime(const std::string& _levelName);
     // Forgets the best times only; the last time, the cleared flag and the progress stay.
@@ -45,6 +50,8 @@ class SaveLoadManager {
     // Deletes every saved entry when the typed password is the setting (exact match).
     static void ClearSaveData(const std::string& _clearPassword, const std::string& _passwordSetting);
 
+    // A finite number of seconds, 0 or more.
+    static bool IsClearTime(float _seconds);
     // "L_time[i]".
     static std::string TimeKey(const std::string& _levelName, int _index);
 

@@ -6,9 +6,8 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/audio/audio_manager.h"
-#include "game/dialogue/npc_dialogue.h"
-#include "game/flow/pause_manager.h"
 #include "game/foundation/input_manager.h"
+#include "game/foundation/shared_events.h"
 #include "game/player/player_animations.h"
 #include "game/player/player_attack.h"
 #include "game/player/player_life.h"
@@ -57,14 +56,16 @@ void Player::onCreate() {
 
 void Player::onEnable() {
     if (!movement || !life) return; // an inert hub switched on again still takes no part
-    pauseListener_ = PauseManager::OnPause.add([this](bool paused) { ListenPause(paused); }, this);
+    pauseListener_ = PauseEvents::OnPause.add([this](bool paused) { ListenPause(paused); }, this);
     ToggleInputSubscriptions(true);
     dialogueListener_ =
-        NPCDialogue::OnToggleDialogue.add([this](bool open) { ListenDialogueToggle(open); }, this);
+        DialogueEvents::OnToggleDialogue.add([this](bool open) { ListenDialogueToggle(open); }, this);
     stateWriter_ = engine::runStateWriters().add(
         [this](engine::Json& state) {
             const engine::Vec3 p = transform().position();
+            const engine::Vec3 drawn = transform().drawnPosition(); // between physics steps
             state["player"] = {{"position", {p.x, p.y}},
+                               {"drawnPosition", {drawn.x, drawn.y}},
                                {"hp", life ? life->hp : 0},
                                {"maxHp", life ? life->maxHp : 0},
                                {"canBeSeen", stealth ? stealth->canBeSeen : true},
@@ -80,9 +81,9 @@ std::string Player::shownSprite() const {
 }
 
 void Player::onDisable() {
-    PauseManager::OnPause.remove(pauseListener_);
+    PauseEvents::OnPause.remove(pauseListener_);
     ToggleInputSubscriptions(false);
-    NPCDialogue::OnToggleDialogue.remove(dialogueListener_);
+    DialogueEvents::OnToggleDialogue.remove(dialogueListener_);
     engine::runStateWriters().remove(stateWriter_);
 }
 
@@ -96,7 +97,7 @@ void Player::onUpdate() {
 
 void Player::ToggleInputSubscriptions(bool _onOrOff) {
     // Wired at most once: a second request to wire adds nothing, an unwiring without a wiring removes
-    // nothing. The strike is wired here too once PlayerAttack can strike.
+    // nothing.
     if (!movement) return; // a hub without its companions takes no part
     if (_onOrOff) {
         if (timesSubscribedToInput > 0) return;
@@ -105,6 +106,7 @@ void Player::ToggleInputSubscriptions(bool _onOrOff) {
         stopMove_ = InputManager::StopMove.add([this] { movement->StopMove(); }, this);
         jump_ = InputManager::Jump.add([this] { movement->Jump(); }, this);
         stopJump_ = InputManager::StopJump.add([this] { movement->StopJump(); }, this);
+        if (attack) attack_ = InputManager::Attack.add([this] { attack->Attack(); }, this);
         ++timesSubscribedToInput;
     } else {
         if (timesSubscribedToInput <= 0) return;
@@ -113,6 +115,7 @@ void Player::ToggleInputSubscriptions(bool _onOrOff) {
         InputManager::StopMove.remove(stopMove_);
         InputManager::Jump.remove(jump_);
         InputManager::StopJump.remove(stopJump_);
+        InputManager::Attack.remove(attack_);
         --timesSubscribedToInput;
     }
 }
@@ -123,6 +126,7 @@ void Player::ToggleMovement(bool _value) {
 }
 
 void Player::ListenDialogueToggle(bool _value) {
+    dialogueOpen_ = _value;
     ToggleInputSubscriptions(!_value);
     ToggleMovement(!_value);
     if (_value) {
@@ -132,8 +136,10 @@ void Player::ListenDialogueToggle(bool _value) {
 }
 
 void Player::ListenPause(bool _onOrOff) {
-    ToggleMovement(!_onOrOff);
     movement->StopMove();
+    // Resuming hands control back only to a player who is alive and not in a conversation.
+    if (!_onOrOff && (dialogueOpen_ || !GetIsAlive())) return;
+    ToggleMovement(!_onOrOff);
     ToggleInputSubscriptions(!_onOrOff);
 }
 

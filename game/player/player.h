@@ -90,13 +90,14 @@ class Player : public engine::Component {
     void OnRevive();
 
   private:
+    bool dialogueOpen_ = false; // a speech bubble is open
     void ListenDialogueToggle(bool _value);
     void ListenPause(bool _onOrOff);
     bool findCompanions();
     std::string shownSprite() const; // the art name the player shows, for the run's state file
 
     engine::ListenerId pauseListener_ = 0, dialogueListener_ = 0, stateWriter_ = 0;
-    engine::ListenerId move_ = 0, moveVertical_ = 0, stopMove_ = 0, jump_ = 0, stopJump_ = 0;
+    engine::ListenerId move_ = 0, moveVertical_ = 0, stopMove_ = 0, jump_ = 0, stopJump_ = 0, attack_ = 0;
 };
 
 } // namespace game

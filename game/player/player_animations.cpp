@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/foundation/global_values.h"
-#include "game/objects/conveyor_belt.h"
+#include "game/foundation/shared_events.h"
 #include "game/player/player.h"
 
 #include <algorithm>
@@ -23,13 +23,13 @@ void PlayerAnimations::onCreate() {
 
 void PlayerAnimations::onEnable() {
     sexListener_ = Player::OnSetSex.add([this](Sex s) { SetAnimatorControllerBySex(s); }, this);
-    beltListener_ = ConveyorBelt::OnInstanceContact.add(
+    beltListener_ = BeltEvents::OnInstanceContact.add(
         [this](bool inWater, engine::Vec3 bound) { ToggleContinuousSplash(inWater, bound); }, this);
 }
 
 void PlayerAnimations::onDisable() {
     Player::OnSetSex.remove(sexListener_);
-    ConveyorBelt::OnInstanceContact.remove(beltListener_);
+    BeltEvents::OnInstanceContact.remove(beltListener_);
 }
 
 void PlayerAnimations::SetPlayer(Player* _player) {

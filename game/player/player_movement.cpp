@@ -7,10 +7,18 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/audio/audio_manager.h"
-#include "game/foundation/global_values.h"
+#include "game/foundation/layers.h"
 #include "game/player/player.h"
 
 namespace game {
+namespace {
+// The probes start this far above the soles and reach as far further down: a floor the feet have sunk
+// into is still met from above, while a wall the box is pressed against holds the raised start inside
+// it, which is no ground (else mashing jump against a wall climbs it).
+constexpr float probeLift = 0.1f;
+// Surfaces steeper than 60 degrees are walls.
+constexpr float minGroundNormalY = 0.5f;
+} // namespace
 
 void PlayerMovement::onStart() {
     rb = gameObject().getComponent<engine::Rigidbody2D>();
@@ -30,9 +38,12 @@ bool PlayerMovement::probeGround() {
     lowerLeftCorner = lowerBound - engine::Vec2(extents.x, 0);
     lowerRightCorner = lowerBound + engine::Vec2(extents.x, 0);
     auto& physics = engine::PhysicsSystem::of(engine());
-    for (engine::Vec2 origin : {lowerBound, lowerLeftCorner, lowerRightCorner})
-        if (physics.raycast(origin, {0, -1}, groundCheckHeight, GlobalValues::walkableOrPushable_layerMask))
-            return true;
+    const std::uint32_t ground = GameLayers::of(physics.settings()).walkableOrPushable();
+    for (engine::Vec2 origin : {lowerBound, lowerLeftCorner, lowerRightCorner}) {
+        const auto hit = physics.raycast(origin + engine::Vec2(0, probeLift), {0, -1},
+                                         groundCheckHeight + probeLift, ground);
+        if (hit && hit->distance > 0 && hit->normal.y >= minGroundNormalY) return true;
+    }
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The player's body on the move. Every physics step it probes for ground under its box with up to
-// three short rays, adds the walk to the body's position and reports landing, rising and falling to
+// three short rays (a floor, a ledge's corner or a slope under the box is ground; the side of a wall
+// beside it is not), adds the walk to the body's position and reports landing, rising and falling to
 // the hub; a stunned player cannot walk and stops dead when it lands. The walk is a displacement per
 // physics step (speed times the step length), not a velocity; jumps and knock-backs are impulses.
 //

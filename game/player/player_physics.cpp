@@ -6,7 +6,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody2d.h"
-#include "game/foundation/global_values.h"
+#include "game/foundation/layers.h"
 
 #include <cmath>
 #include <vector>
@@ -47,7 +47,8 @@ void PlayerPhysics::onPhysicsStep() {
     Movement(alongGround * step.x);
 
     const engine::Vec2 here(transform().position());
-    if (physics.raycast(here, {0, -1}, respawnProbeLength, GlobalValues::walkableOrPushable_layerMask))
+    if (physics.raycast(here, {0, -1}, respawnProbeLength,
+                        GameLayers::of(physics.settings()).walkableOrPushable()))
         respawnPos = transform().position();
     if (transform().position().y < lowerLimit) {
         if (rb2d)

@@ -1,7 +1,7 @@
 #include "game/player/player_stealth.h"
 
 #include "engine/core/game_object.h"
-#include "game/foundation/global_values.h"
+#include "game/foundation/layers.h"
 #include "game/player/player.h"
 
 namespace game {
@@ -18,7 +18,8 @@ void PlayerStealth::SetPlayer(Player* _player) {
 void PlayerStealth::SetCanBeSeen(bool _canBeSeen) {
     canBeSeen = _canBeSeen;
     if (player) player->OnRevealOrHide(_canBeSeen);
-    const int layer = canBeSeen ? GlobalValues::playerShown_layer : GlobalValues::playerHidden_layer;
+    const GameLayers layers = GameLayers::of(engine());
+    const int layer = canBeSeen ? layers.playerShown : layers.playerHidden;
     // The player's object and the hurt box with its own children; the player's other children keep theirs.
     if (engine::GameObject* body = gameObject().parent()) body->setLayer(layer);
     gameObject().setLayer(layer);

@@ -1,8 +1,11 @@
 #include "game/player/register_player.h"
 
 #include "engine/content/registry.h"
+#include "game/player/hiding_hint.h"
+#include "game/player/hitbox.h"
 #include "game/player/player.h"
 #include "game/player/player_animations.h"
+#include "game/player/player_attack.h"
 #include "game/player/player_life.h"
 #include "game/player/player_light.h"
 #include "game/player/player_movement.h"
@@ -38,6 +41,25 @@ void registerPlayer(engine::TypeRegistry& registry) {
         .method("ResetGravityScale", &PlayerMovement::ResetGravityScale)
         .method("SleepRigidbody", &PlayerMovement::SleepRigidbody)
         .method("ResetCollider", &PlayerMovement::ResetCollider);
+
+    registry.component<PlayerAttack>("PlayerAttack")
+        .field("active", &PlayerAttack::active)
+        .field("showHitboxes", &PlayerAttack::showHitboxes)
+        .field("hitboxPrefab", &PlayerAttack::hitboxPrefab)
+        .field("aerialHitboxPrefab", &PlayerAttack::aerialHitboxPrefab)
+        .field("hitboxSize", &PlayerAttack::hitboxSize)
+        .field("hitboxOffset", &PlayerAttack::hitboxOffset)
+        .field("aerialHitboxOffset", &PlayerAttack::aerialHitboxOffset)
+        .field("aerialHitboxSize", &PlayerAttack::aerialHitboxSize)
+        .field("hitboxLifetime", &PlayerAttack::hitboxLifetime)
+        .field("cooldownTime", &PlayerAttack::cooldownTime)
+        .method("Toggle", &PlayerAttack::Toggle)
+        .method("StopCooldown", &PlayerAttack::StopCooldown);
+
+    registry.component<Hitbox>("Hitbox")
+        .field("tagsToHit", &Hitbox::tagsToHit)
+        .field("ArrowSpeed", &Hitbox::ArrowSpeed)
+        .field("shootingAngle", &Hitbox::shootingAngle);
 
     registry.component<PlayerPhysics>("PlayerPhysics")
         .field("gravityModifier", &PlayerPhysics::gravityModifier)
@@ -80,6 +102,9 @@ void registerPlayer(engine::TypeRegistry& registry) {
         .field("stealthAction", &StealthObject::stealthAction)
         .field("oppositeActionOnExit", &StealthObject::oppositeActionOnExit);
 
+    registry.component<HidingHint>("HidingHint")
+        .field("hint", &HidingHint::hint)
+        .field("reach", &HidingHint::reach);
     registry.component<PlayerLight>("PlayerLight")
         .field("playerLight", &PlayerLight::playerLight)
         .method("SetLightActive", &PlayerLight::SetLightActive)

@@ -5,7 +5,9 @@
 #include "engine/content/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/physics/register_physics.h"
 #include "engine/render/art_library.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
@@ -30,7 +32,8 @@ struct CameraScene : ::testing::Test {
         art->loadFolder(std::string(UMBRAL_CONTENT_DIR) + "/art");
         content->provide(art);
         e.addSystem(std::make_unique<TweenSystem>(e));
-        e.addSystem(std::make_unique<PhysicsSystem>(e));
+        content->loadSettings();
+        e.addSystem(std::make_unique<PhysicsSystem>(e, engine::physicsSettingsFrom(content->settings())));
     }
     void SetUp() override {
         ASSERT_TRUE(content->loadSettings());
@@ -77,12 +80,32 @@ TEST_F(CameraScene, ThePauseButtonAndThePanelsButtonsPauseResumeAndExit) {
     EXPECT_FALSE(pause->IsPaused());
     EXPECT_FALSE(panel->activeSelf());
 
-    LogCapture log;
     button("PauseButton").pointerDown();
     button("Panel/Exit").pointerDown();
     button("Panel/Exit").pointerUp(true);
     EXPECT_EQ(e.time().timeScale, 1);
-    frames(100); // the fade is over; the stage select is not a scene yet
-    EXPECT_TRUE(log.contains("Scene 'StageSelect 1' couldn't be loaded because it is not in the scene list"));
-    EXPECT_EQ(e.activeSceneName(), "camera_test");
+    frames(100); // the fade is over
+    EXPECT_EQ(e.activeSceneName(), "StageSelect 1");
+}
+
+TEST_F(CameraScene, ThePausePanelWorksWithKeysAndAPadAlone) {
+    auto& input = e.addSystem(std::make_unique<InputSystem>(
+        inputSettingsFrom(content->settings().inputBindings, "project.json: input")));
+    auto script = InputScript::parse("0 key down Escape\n1 key up Escape\n"  // pause
+                                     "3 key down Down\n4 key up Down\n"      // focus on Exit
+                                     "6 key down Up\n7 key up Up\n"          // back on Resume
+                                     "9 key down Return\n10 key up Return\n" // resume
+                                     "12 key down Escape\n13 key up Escape\n"
+                                     "15 pad down B\n16 pad up B\n", // the pad's back resumes too
+                                     "keys.txt");
+    ASSERT_TRUE(script.ok());
+    input.useScript(std::move(script.script));
+    auto* pause = game::PauseManager::Instance.get();
+    std::vector<bool> paused;
+    for (int i = 0; i < 17; ++i) {
+        frames(1);
+        paused.push_back(pause->IsPaused());
+    }
+    EXPECT_EQ(paused, (std::vector<bool>{true, true, true, true, true, true, true, true, true, false, false,
+                                         false, true, true, true, false, false}));
 }

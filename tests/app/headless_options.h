@@ -1,8 +1,12 @@
 #pragma once
 // Options for a headless run of a shipped scene, saving into a folder of this test process.
+#include "app/app.h"
 #include "app/options.h"
 
 #include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
 
@@ -21,6 +25,19 @@ inline app::Options headless(const std::string& scene, long frames) {
     o.saveDir = tempPath("saves").string();
     std::filesystem::create_directories(o.saveDir);
     return o;
+}
+
+// The state file of a headless run of a scene fed by its committed replay, after that many frames.
+inline nlohmann::json replayStateAfter(const std::string& scene, long frames) {
+    const auto state = tempPath(scene + "-" + std::to_string(frames) + ".json");
+    app::Options o = headless(scene, frames);
+    o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/replays/" + scene + ".input";
+    o.stateFile = state.string();
+    EXPECT_EQ(app::App(o).run(), 0);
+    std::ifstream in(state);
+    auto j = nlohmann::json::parse(in);
+    std::filesystem::remove(state);
+    return j;
 }
 
 } // namespace test

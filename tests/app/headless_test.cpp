@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "engine/core/log.h"
 #include "headless_options.h"
 
 #include <filesystem>
@@ -57,4 +58,23 @@ TEST(Headless, TheShowcaseHeroFollowsAScriptedWalkAndJump) {
     EXPECT_EQ(j["hero"]["jumps"], 1);
     EXPECT_EQ(j["hero"]["animation"], "Jump"); // still in the air at frame 60
     std::filesystem::remove(state);
+}
+
+// The code finds its physics layers by name; a project without them must not start the game on wrong ones.
+TEST(Headless, AProjectWithoutTheGamesLayersDoesNotStart) {
+    const auto content = tempPath("no-layers");
+    std::filesystem::remove_all(content);
+    std::filesystem::copy(UMBRAL_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    auto project = nlohmann::json::parse(std::ifstream(content / "project.json"));
+    project["layers"].erase("9"); // CamWall
+    project["ignoredCollisions"] = nlohmann::json::array();
+    std::ofstream(content / "project.json") << project.dump();
+    app::Options o = test::headless("demo", 1);
+    o.content = content.string();
+    engine::LogCapture log;
+    EXPECT_EQ(app::App(o).run(), 1);
+    EXPECT_TRUE(log.contains("project.json: layers: no layer is named \"CamWall\" (the camera walls)"));
+    EXPECT_TRUE(
+        log.contains("project.json: ignoredCollisions: \"PlayerShown\" and \"Enemy\" must not collide"));
+    std::filesystem::remove_all(content);
 }

@@ -24,6 +24,11 @@ TEST(Options, GoodCommandLines) {
     ASSERT_TRUE(sexed.options) << sexed.error;
     EXPECT_EQ(sexed.options->sex, game::Sex::Male);
 
+    EXPECT_FALSE(o.verbose);
+    auto verbose = parseOptions({"--headless", "--frames", "1", "--verbose"});
+    ASSERT_TRUE(verbose.options) << verbose.error;
+    EXPECT_TRUE(verbose.options->verbose);
+
     auto v = parseOptions({"--validate", "some/dir"});
     ASSERT_TRUE(v.options);
     EXPECT_EQ(v.options->mode, Options::Mode::Validate);

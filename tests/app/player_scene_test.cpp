@@ -60,6 +60,8 @@ TEST(PlayerScene, TheScriptWalksJumpsOntoTheLedgeTakesAHitHidesAndShows) {
     EXPECT_EQ(p["canBeSeen"], true);
     // Shown at the start, hidden by the bush and again by the reeds, shown on leaving the bush.
     EXPECT_EQ(run.seen, (std::vector<bool>{true, false, false, true}));
+    // Drawn at most one physics step's walk behind, on the way to where she is.
+    EXPECT_NEAR(p["drawnPosition"][0].get<float>(), p["position"][0].get<float>(), 6 * 0.02f);
     EXPECT_EQ(p["sex"], "Female");
     EXPECT_EQ(p["sprite"].get<std::string>().rfind("player/ilyanqui/", 0), 0u);
 }

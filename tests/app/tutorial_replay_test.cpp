@@ -37,3 +37,30 @@ TEST(TutorialReplay, ReachesTheEndAndStoresTheClearTime) {
     std::filesystem::remove_all(saves);
     std::filesystem::remove(state);
 }
+
+namespace {
+
+const nlohmann::json* enemyNamed(const nlohmann::json& state, const std::string& name) {
+    for (const auto& e : state["enemies"])
+        if (e["name"] == name) return &e;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TutorialReplay, StrikesDownTheRoadMinionAndSlipsPastTheNightWatchHidden) {
+    const auto road = test::replayStateAfter("tutorial", 420);
+    const auto* minion = enemyNamed(road, "RoadMinion");
+    ASSERT_NE(minion, nullptr);
+    EXPECT_EQ((*minion)["hp"], 0);
+    EXPECT_EQ(road["flow"]["currentRoomIndex"], 0); // no death on the way
+
+    const auto hidden = test::replayStateAfter("tutorial", 1150);
+    EXPECT_EQ(hidden["player"]["canBeSeen"], false); // waiting in the bush while the watch passes
+    const auto past = test::replayStateAfter("tutorial", 1400);
+    const auto* watch = enemyNamed(past, "NightWatch");
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ((*watch)["behaviour"], "patrolling"); // it never gave chase
+    EXPECT_GT(past["player"]["position"][0].get<float>(), 105.f);
+    EXPECT_EQ(past["flow"]["currentRoomIndex"], 2);
+}

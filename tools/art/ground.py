@@ -238,6 +238,32 @@ def post():
     return t
 
 
+# The far wall of a pit: the same earth in shadow, darker with depth, so a pit reads as a shaft into the
+# ground and never as a hole in the picture.
+IN_SHADOW = {"earth4": "earth2", "earth3": "earth1", "earth2": "earth1", "earth1": "shadow"}
+
+
+def pit(depth):
+    """Back wall of a pit, `depth` 0 right under the ground line, 1 a cell deeper, 2 the darkness
+    further down. The wall's own turf sits a few pixels below the front's, so the far side recedes."""
+    t = earth(3 + depth).recolour(IN_SHADOW)
+    for y in range(S):
+        for x in range(S):
+            fade = (depth * S + y) / (3 * S)  # 0 at the ground line, 1 three cells down
+            if dither(x, y, fade):
+                t.set(x, y, "ink" if depth == 2 and dither(x + 5, y, fade) else "shadow")
+    if depth == 0:
+        for x in range(S):
+            lip = 3 + (x * 5) % 3 // 2  # the far turf's ragged top
+            for y in range(lip):
+                t.set(x, y, None)
+            t.set(x, lip, "leaf1" if x % 3 else "leaf2")
+            t.set(x, lip + 1, "leaf0")
+            t.set(x, lip + 2, "leaf0" if x % 2 else "shadow")
+            t.set(x, lip + 3, "shadow")
+    return t
+
+
 def frames():
     out = []
 
@@ -258,6 +284,9 @@ def frames():
     add("dirt_bottom", open_sides(d0, {"bottom"}))
     add("dirt_bottom_left", open_sides(d0, {"bottom", "left"}))
     add("dirt_bottom_right", open_sides(d0, {"bottom", "right"}))
+    add("pit_top", pit(0))
+    add("pit", pit(1))
+    add("pit_deep", pit(2))
     s = rock()
     ledge_bare = ledge(False)
     add("stone_top", ledge_bare)

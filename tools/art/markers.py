@@ -1,5 +1,5 @@
 """Things the level talks to the player with: the checkpoint flag, the gate at the level's end, signs,
-and the spikes of a pit."""
+the spikes of a pit, and the warm pools lamps throw."""
 import math
 
 from pixel import Canvas, Frame, dither
@@ -164,11 +164,41 @@ def spikes():
     return t
 
 
+def hide_hint():
+    """A bobbing arrow over a hiding spot, pointing into it: cream on an ink outline, lit on the left."""
+    t = Canvas(13, 12)
+    for y in range(1, 6):
+        t.hline(5, 7, y, "cream")  # the shaft
+    for i in range(5):
+        t.hline(1 + i, 11 - i, 6 + i, "cream")  # the head, narrowing down
+    t.vline(5, 1, 9, "flame")
+    t.outline("ink")
+    return t
+
+
+def light_pool(radius):
+    """The warm pool a lamp throws, to lay over the scene around its light: a bright core and a dithered
+    rim thinning to nothing, so the light reads even on the darkest night art."""
+    size = 2 * radius
+    t = Canvas(size, size)
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x + 0.5 - radius, y + 0.5 - radius) / radius
+            if d < 0.4:
+                t.set(x, y, "glow_hi" if d < 0.25 or dither(x, y, (0.4 - d) / 0.15) else "glow")
+            elif d < 1 and dither(x, y, (1 - d) / 0.6):
+                t.set(x, y, "glow")
+    return t
+
+
 def frames_by_file():
     return {
         "flag": [Frame("down", flag(False)), Frame("raised", flag(True))],
         "gate": [Frame("closed", gate(False)), Frame("open", gate(True))],
         "sign": [Frame("plain", sign(None)), Frame("right", sign("right")), Frame("up", sign("up"))],
         "spikes": [Frame("spikes", spikes(), pivot=(0.5, 0.5))],
+        "hint": [Frame("hide", hide_hint())],
+        "light_pool": [Frame("lamp", light_pool(56), pivot=(0.5, 0.5)),
+                       Frame("window", light_pool(28), pivot=(0.5, 0.5))],
     }
 

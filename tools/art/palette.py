@@ -36,6 +36,9 @@ COLOURS = [
     ("ember", "o", "#ee7a2e"),
     ("red", "x", "#c3303c"),
     ("wine", "z", "#6c1d33"),
+    # see-through warm light, laid over whatever a lamp shines on
+    ("glow", "g", "#ffa84038"),
+    ("glow_hi", "h", "#ffc86068"),
 ]
 
 KEYS = {name: key for name, key, _ in COLOURS}

@@ -480,7 +480,7 @@ def override(body_art, strike_art=None):
 
 def write_json(doc, path):
     with open(path, "w") as out:
-        json.dump(doc, out, indent=2)
+        json.dump(doc, out, indent=2, ensure_ascii=False)
         out.write("\n")
 
 

@@ -177,6 +177,7 @@ BUTTON_FACE = [
 ]
 ARROW = ["....w...", "...ww...", "..www...", ".wwwwwww", "wwwwwwww", ".wwwwwww", "..www...", "...ww..."]
 UP = ["...ww...", "..wwww..", ".wwwwww.", "wwwwwwww", "..wwww..", "..wwww..", "..wwww..", "..wwww.."]
+SLASH = [".......w", "......ww", ".....ww.", "w...ww..", ".wwww...", "..ww....", ".w.ww...", "w...w..."]
 
 
 def button(symbol, mirror, pressed):
@@ -195,7 +196,8 @@ BUTTONS = {
     "palette": {".": None, "k": "#10121ac0", "b": "#2a3350b0", "d": "#1a2036b0", "p": "#46548070",
                 "w": "#e8e4d4", "W": "#fffbe8"},
     "frames": [(name + ("Down" if pressed else ""), button(symbol, mirror, pressed))
-               for name, symbol, mirror in (("left", ARROW, False), ("right", ARROW, True), ("jump", UP, False))
+               for name, symbol, mirror in (("left", ARROW, False), ("right", ARROW, True), ("jump", UP, False),
+                                              ("attack", SLASH, False))
                for pressed in (False, True)],
 }
 

@@ -1,3 +1,4 @@
+#include "game/enemies/enemy.h"
 #include "game/flow/flow_controller.h"
 #include "tools/designer/commands.h"
 
@@ -11,15 +12,20 @@ struct PlacedEnemy {
     engine::Vec2 position;
 };
 
-// Every enemy of the scene file once, in file order, where the built scene puts it.
-std::vector<PlacedEnemy> enemiesOf(const engine::Json& file, const engine::Engine& built) {
+// How a scene file names the object: its name after its parents' names.
+std::string pathOf(const engine::GameObject& o) {
+    return o.parent() ? pathOf(*o.parent()) + "/" + o.name : o.name;
+}
+
+// Every object carrying an enemy hub (or one of its kinds) once, in file order, where the built scene
+// puts it.
+std::vector<PlacedEnemy> enemiesOf(const engine::Engine& built) {
     std::vector<PlacedEnemy> out;
-    for (const auto& c : game::componentsInScene(file, enemyComponentTypes)) {
+    for (const game::Enemy* enemy : built.findAll<game::Enemy>(true)) {
+        const std::string path = pathOf(enemy->gameObject());
         const bool listed =
-            std::any_of(out.begin(), out.end(), [&](const PlacedEnemy& e) { return e.path == c.objectPath; });
-        if (!listed)
-            out.push_back(
-                {c.objectPath, engine::Vec2(objectAt(built, c.objectPath)->transform().position())});
+            std::any_of(out.begin(), out.end(), [&](const PlacedEnemy& e) { return e.path == path; });
+        if (!listed) out.push_back({path, engine::Vec2(enemy->transform().position())});
     }
     return out;
 }
@@ -51,7 +57,7 @@ int AssociateEnemiesToRooms(ToolContext& ctx) {
                            "path of its own");
         return 1;
     }
-    const std::vector<PlacedEnemy> enemies = enemiesOf(*file, *built);
+    const std::vector<PlacedEnemy> enemies = enemiesOf(*built);
 
     auto edit = EditableFile::read(ctx.content.root() / fileName);
     if (!edit) return 1;

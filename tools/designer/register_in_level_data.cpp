@@ -1,4 +1,4 @@
-#include "game/flow/level_scene.h"
+#include "game/levels/level_scene.h"
 #include "tools/designer/commands.h"
 
 #include <algorithm>

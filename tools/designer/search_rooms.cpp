@@ -1,5 +1,5 @@
 #include "engine/content/registry.h"
-#include "game/flow/level_scene.h"
+#include "game/levels/level_scene.h"
 #include "tools/designer/commands.h"
 
 namespace designer::commands {

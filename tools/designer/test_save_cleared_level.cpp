@@ -1,3 +1,4 @@
+#include "game/persistence/save_load_manager.h"
 #include "tools/designer/commands.h"
 
 namespace designer::commands {
@@ -11,6 +12,11 @@ int TestSaveClearedLevel(ToolContext& ctx) {
     if (ctx.flag("--time")) {
         auto time = ctx.number<float>("--time");
         if (!time) return 2;
+        if (!game::SaveLoadManager::IsClearTime(*time)) {
+            engine::log::error("--time needs a finite number of seconds, 0 or more, got '" +
+                               *ctx.flag("--time") + "'");
+            return 2;
+        }
         timer->timeToSave = *time;
     }
     auto saved = ctx.openSavedProgress();

@@ -22,28 +22,6 @@ int indentOf(const std::string& text) {
     return int((first == std::string::npos ? text.size() : first) - newline - 1);
 }
 
-bool isUnknownEnemy(const engine::Json& component, const engine::TypeRegistry& registry) {
-    if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) return false;
-    const std::string type = component["type"].get<std::string>();
-    return std::count(enemyComponentTypes.begin(), enemyComponentTypes.end(), type) > 0 &&
-           !registry.find(type);
-}
-
-// Enemy components whose types are not registered yet are left out of a built scene: the commands only
-// need their objects.
-void leaveOutUnknownEnemies(engine::Json& objects, const engine::TypeRegistry& registry) {
-    if (!objects.is_array()) return;
-    for (engine::Json& o : objects) {
-        if (!o.is_object()) continue;
-        if (o.contains("components") && o["components"].is_array()) {
-            engine::Json& list = o["components"];
-            for (auto it = list.begin(); it != list.end();)
-                it = isUnknownEnemy(*it, registry) ? list.erase(it) : it + 1;
-        }
-        if (o.contains("children")) leaveOutUnknownEnemies(o["children"], registry);
-    }
-}
-
 } // namespace
 
 std::optional<EditableFile> EditableFile::read(const std::filesystem::path& path) {
@@ -136,8 +114,7 @@ std::unique_ptr<engine::Engine> ToolContext::buildScene(const std::string& scene
         art->loadFolder(artFolder.string());
         content.provide(art);
     }
-    engine::Json objects = sceneFile["objects"];
-    leaveOutUnknownEnemies(objects, registry);
+    const engine::Json& objects = sceneFile["objects"];
     const engine::JsonTemplate scene(fileName, std::vector<engine::Json>(objects.begin(), objects.end()),
                                      registry, &content);
     auto built = std::make_unique<engine::Engine>();

@@ -3,9 +3,9 @@
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/flow/level_data.h"
-#include "game/flow/level_scene.h"
 #include "game/flow/level_timer.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_scene.h"
 
 #include <charconv>
 #include <filesystem>
@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace designer {
-
-// The components that make an object an enemy, by type name.
-inline const std::vector<std::string> enemyComponentTypes = {"Enemy", "Patrulla", "Rush"};
 
 // A content file read keeping its key order and indentation, so that writing it back after an edit
 // changes nothing but the edit.

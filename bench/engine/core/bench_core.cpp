@@ -1,4 +1,5 @@
-// Engine overhead: a frame of 1,000 objects with 3 components, routine resumes, event raises.
+// Engine overhead: a frame of 1,000 objects with 3 components or with none to call, routine resumes,
+// event raises.
 #include "engine/core/engine.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,18 @@ void FrameWith1000Objects(benchmark::State& state) {
         e.frame(1 / 60.f);
 }
 BENCHMARK(FrameWith1000Objects)->Unit(benchmark::kMicrosecond);
+
+// Level geometry: objects whose components have nothing to do per frame (a tile's sprite).
+void FrameWith1000InertObjects(benchmark::State& state) {
+    struct Inert : engine::Component {};
+    engine::Engine e;
+    for (int i = 0; i < 1000; ++i)
+        e.createObject("tile" + std::to_string(i)).addComponent<Inert>();
+    e.frame(1 / 60.f);
+    for (auto _ : state)
+        e.frame(1 / 60.f);
+}
+BENCHMARK(FrameWith1000InertObjects)->Unit(benchmark::kMicrosecond);
 
 engine::Routine loop(long& n) {
     while (true) {

@@ -1,5 +1,5 @@
-// A busy frame at the reference resolution with the software renderer (the headless path), and the
-// memory taken by a demo-like scene. Run: build/release/bench/bench_render
+// A busy frame at the reference resolution with the software renderer (the headless path), a frame with
+// and without a fade, and the memory taken by a demo-like scene. Run: build/release/bench/bench_render
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/art_library.h"
@@ -87,6 +87,21 @@ void BM_BusyFrame(benchmark::State& state) {
     state.counters["lights"] = scene.render.stats().lights;
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The same room with its fade half way (argument 1) or clear (0): the fade should cost next to nothing,
+// riding on the copy of the frame to the window.
+void BM_FrameWithAndWithoutAFade(benchmark::State& state) {
+    BusyScene scene(400, 20);
+    scene.engine.findObject("Fade")->getComponent<FullScreenFade>()->setAmount(state.range(0) ? 1.0f : 2.0f);
+    for (auto _ : state)
+        scene.engine.frame(1 / 60.f);
+}
+BENCHMARK(BM_FrameWithAndWithoutAFade)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");

@@ -62,6 +62,30 @@ TEST(SoundLibrary, ASoundIsMadeOnceOnFirstUse) {
     EXPECT_EQ(lib.get("music/Tune"), tune);
 }
 
+// The shipped sounds, made on a background thread while the game asks for some of them, come out
+// sample for sample as when made in place, each made once.
+TEST(SoundLibrary, SoundsMadeInTheBackgroundAreTheSameSounds) {
+    const std::string shipped = std::string(UMBRAL_CONTENT_DIR) + "/audio";
+    SoundLibrary inPlace, background;
+    inPlace.loadFolder(shipped);
+    background.loadFolder(shipped);
+    inPlace.synthesizeAll("sfx/");
+    background.synthesizeInBackground("sfx/");
+    const auto names = inPlace.names();
+    std::vector<std::shared_ptr<const Sound>> first;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) // against the background's order
+        if (it->starts_with("sfx/")) first.push_back(background.get(*it));
+    std::size_t i = 0;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!it->starts_with("sfx/")) continue;
+        ASSERT_NE(first[i], nullptr) << *it;
+        EXPECT_EQ(first[i]->samples, inPlace.get(*it)->samples) << *it;
+        EXPECT_EQ(background.get(*it), first[i]) << *it; // made once
+        ++i;
+    }
+    EXPECT_GT(i, 10u);
+}
+
 TEST(SoundLibrary, AMissingFolderIsLogged) {
     LogCapture log;
     SoundLibrary lib;

@@ -87,3 +87,37 @@ TEST(Mixer, TheCaptureHookSeesEveryMixedBlock) {
     a.insert(a.end(), b.begin(), b.end());
     EXPECT_EQ(seen, a);
 }
+
+// Two mixers playing the same sounds, one moved on without a listener, one mixed: the voices end at
+// the same samples and, once someone listens again, sound the same from where they are.
+TEST(Mixer, AdvancingUnheardKeepsEveryVoiceWhereMixingWouldHaveIt) {
+    Sound ramp;
+    for (int i = 0; i < 37; ++i)
+        ramp.samples.push_back(float(i) / 64);
+    const auto loop = std::make_shared<const Sound>(ramp);
+    Mixer unheard, mixed;
+    std::vector<VoiceId> ids;
+    for (Mixer* m : {&unheard, &mixed}) {
+        ids.clear();
+        ids.push_back(m->play(constant(100, 0.5f)));
+        ids.push_back(m->play(loop, 0.5f, true));
+        ids.push_back(m->play(constant(60, 0.25f), 0.8f));
+        ids.push_back(m->play(loop, 1, true));
+    }
+    const std::size_t blocks[] = {30, 30, 40, 1, 59, 100};
+    for (std::size_t b = 0; b < std::size(blocks); ++b) {
+        if (b == 3)
+            for (Mixer* m : {&unheard, &mixed})
+                m->stop(ids[1]);
+        unheard.advance(blocks[b]);
+        mixed.render(blocks[b]);
+        SCOPED_TRACE("after block " + std::to_string(b));
+        EXPECT_EQ(unheard.voiceCount(), mixed.voiceCount());
+        for (VoiceId id : ids)
+            EXPECT_EQ(unheard.playing(id), mixed.playing(id)) << "voice " << id;
+    }
+    std::vector<float> heard;
+    unheard.setCapture([&](const float* s, std::size_t n) { heard.assign(s, s + n); });
+    unheard.advance(50);
+    EXPECT_EQ(heard, mixed.render(50));
+}

@@ -5,6 +5,7 @@
 #include "fixture_types.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace engine;
 using test::ContentDir;
@@ -137,4 +138,49 @@ TEST(Names, OnlyPlainRelativeNamesBecomeFiles) {
                             Case{"/etc/passwd", false}, Case{"a//b", false}, Case{"a/./b", false},
                             Case{"", false}, Case{"nivel\n1", false}, Case{"x\\y", false}})
         EXPECT_EQ(Content::safeName(name), ok) << name;
+}
+
+TEST(Registration, ANameOrATypeRegisteredTwiceIsRefused) {
+    TypeRegistry registry;
+    test::registerFixtureTypes(registry);
+    struct Other : Component {};
+    const auto refusal = [&](auto registerAgain) -> std::string {
+        try {
+            registerAgain();
+        } catch (const std::logic_error& e) {
+            return e.what();
+        }
+        return "accepted";
+    };
+    EXPECT_EQ(refusal([&] { registry.component<Other>("Door"); }),
+              "the type name 'Door' is registered twice");
+    EXPECT_EQ(refusal([&] { registry.component<test::Door>("Portal"); }),
+              "'Portal' names a type already registered as 'Door'");
+    EXPECT_EQ(refusal([&] { registry.record<test::Stats>("Stats"); }),
+              "the type name 'Stats' is registered twice");
+    // The first registrations stand, each found both ways.
+    EXPECT_EQ(registry.find("Door"), registry.find(typeid(test::Door)));
+    EXPECT_EQ(registry.find(typeid(Other)), nullptr);
+    EXPECT_EQ(registry.find("Portal"), nullptr);
+    registry.component<Other>("Other");
+    EXPECT_EQ(registry.find("Other")->type, std::type_index(typeid(Other)));
+}
+
+TEST_F(Loading, FieldsNamedLikeTheFilesOwnKeysGoInsideFields) {
+    dir.write("scenes/room.json", R"({"objects": [{"name": "Door", "components": [
+        {"type": "Door", "fields": {"open": true}}]}]})");
+    Content content(dir.root(), registry);
+    content.loadSettings();
+    Engine e;
+    e.setSceneList(content.settings().scenes);
+    e.setSceneBuilder([&](const std::string& n) { return content.scene(n); });
+    ASSERT_TRUE(e.loadSceneNow("room"));
+    EXPECT_TRUE(e.findObject("Door")->getComponent<test::Door>()->open);
+
+    dir.write("scenes/room.json", R"({"objects": [{"name": "Door", "components": [
+        {"type": "Door", "fields": {"shut": true}}]}]})");
+    LogCapture captured;
+    e.loadSceneNow("room");
+    ASSERT_FALSE(captured.lines().empty());
+    EXPECT_EQ(captured.lines()[0].text, "scenes/room.json: Door.Door.fields.shut: unknown field of Door");
 }

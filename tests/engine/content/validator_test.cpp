@@ -55,8 +55,6 @@ TEST_F(Validation, EachProblemNamesFileAndField) {
          "scenes/a.json: G.Guard.mood: expected one of Mood (Calm, Angry), got \"Sleepy\""},
         {R"({"name": "G", "components": [{"type": "Guard", "stats": {"hp": 1.5}}]})",
          "scenes/a.json: G.Guard.stats.hp: expected a whole number, got a number"},
-        {R"({"name": "G", "components": [{"type": "Guard", "stats": {"hp": 3e9}}]})",
-         "scenes/a.json: G.Guard.stats.hp: expected a whole number, got a number"},
         {R"({"name": "G", "children": [{"name": "H", "components": [{"type": "Guard", "waypoints": [1, "x"]}]}]})",
          "scenes/a.json: G/H.Guard.waypoints[1]: expected a number, got a string"},
         {R"({"name": "D", "components": [{"type": "Door"}]},
@@ -77,6 +75,12 @@ TEST_F(Validation, EachProblemNamesFileAndField) {
     }
 }
 
+TEST_F(Validation, TheUiFontMustBeAFile) {
+    dir.write("project.json", R"({"scenes": ["a"], "font": "/nowhere/pixel.ttf"})");
+    scene("");
+    EXPECT_EQ(run(), std::vector<std::string>{"project.json: font: no font file /nowhere/pixel.ttf"});
+}
+
 TEST_F(Validation, SceneListAndRecordsAreChecked) {
     dir.write("project.json", R"({"scenes": ["a", "missing"]})");
     scene("");
@@ -94,6 +98,44 @@ TEST_F(Validation, SceneListAndRecordsAreChecked) {
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& m) {
         return m.rfind("scenes/broken.json: (top): the file is not valid JSON", 0) == 0;
     }));
+}
+
+// A number a field's type cannot hold would become infinity or wrap around in the game.
+TEST_F(Validation, NumbersMustFitTheirFieldsType) {
+    struct Case {
+        std::string objects;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {R"({"name": "G", "components": [{"type": "Guard", "speed": 1e39}]})",
+         "scenes/a.json: G.Guard.speed: 1e+39 is out of range: this field holds numbers up to ±3.4e+38"},
+        {R"({"name": "G", "components": [{"type": "Guard", "speed": -1e308}]})",
+         "scenes/a.json: G.Guard.speed: -1e+308 is out of range: this field holds numbers up to ±3.4e+38"},
+        {R"({"name": "G", "components": [{"type": "Guard", "count": 4294967297}]})",
+         "scenes/a.json: G.Guard.count: 4294967297 is out of range: this field holds whole numbers from "
+         "-2.15e+09 to 2.15e+09"},
+        {R"({"name": "G", "components": [{"type": "Guard", "count": -3e9}]})",
+         "scenes/a.json: G.Guard.count: -3000000000.0 is out of range: this field holds whole numbers from "
+         "-2.15e+09 to 2.15e+09"},
+        {R"({"name": "G", "components": [{"type": "Guard", "count": 1e300}]})",
+         "scenes/a.json: G.Guard.count: 1e+300 is out of range: this field holds whole numbers from "
+         "-2.15e+09 to 2.15e+09"},
+        {R"({"name": "G", "components": [{"type": "Guard", "home": [0, 1e39]}]})",
+         "scenes/a.json: G.Guard.home[1]: 1e+39 is out of range: this field holds numbers up to ±3.4e+38"},
+        {R"({"name": "G", "position": [1e39, 0]})",
+         "scenes/a.json: G.position[0]: 1e+39 is out of range: this field holds numbers up to ±3.4e+38"},
+        {R"({"name": "G", "layer": 4294967297})",
+         "scenes/a.json: G.layer: expected a layer number 0 to 31 or a layer name, got 4294967297"},
+        {R"({"name": "D", "components": [{"type": "Door"}]},
+            {"name": "G", "components": [{"type": "Guard", "onSpot": [{"object": "D", "component": "Door", "method": "Open"}],
+             "waypoints": [3.4e38, -3.4e38], "count": -2147483648, "stats": {"hp": 2147483647.0}}]})",
+         ""},
+    };
+    for (const auto& c : cases) {
+        scene(c.objects);
+        EXPECT_EQ(run(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
+            << c.objects;
+    }
 }
 
 // Nesting is refused at the limit whatever the file is, and far past it without running out of stack.

@@ -83,8 +83,8 @@ TEST(InputSystem, UnknownNamesReadAsFalseAndAreLoggedOnce) {
     EXPECT_FALSE(in.buttonPressed("Jmup"));
     EXPECT_FALSE(in.keyHeld("Spcae"));
     EXPECT_EQ(
-        log.count("Input: there is no button named 'Jmup' (the buttons are Attack, Jump, Pause, WalkLeft, "
-                  "WalkRight)"),
+        log.count("Input: there is no button named 'Jmup' (the buttons are Attack, Back, Jump, MenuNext, "
+                  "MenuPrevious, Pause, Submit, WalkLeft, WalkRight)"),
         1);
     EXPECT_EQ(log.count("Input: there is no key named 'Spcae'"), 1);
 }

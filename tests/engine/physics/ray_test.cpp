@@ -92,3 +92,14 @@ TEST(Rays, OfEndlessLengthStillHit) {
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 499.5f, 1e-3f);
 }
+
+TEST(Rays, ABoxQueryFindsOnlyCollidersOfTheMaskThatTouchIt) {
+    Scene s;
+    GameObject& crate = s.box("Crate", {3, 0}, {1, 1});
+    crate.setLayer(10);
+    s.box("Other", {0, 0}, {1, 1});
+    EXPECT_TRUE(s.physics.anyColliderInBox({2, -1}, {2.6f, 1}, layerBit(10)));
+    EXPECT_FALSE(s.physics.anyColliderInBox({1, -1}, {2.4f, 1}, layerBit(10))) << "short of the crate";
+    EXPECT_FALSE(s.physics.anyColliderInBox({-1, -1}, {1, 1}, layerBit(10))) << "another layer";
+    EXPECT_TRUE(s.physics.anyColliderInBox({-1, -1}, {1, 1}, layerBit(0)));
+}

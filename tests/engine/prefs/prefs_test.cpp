@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -219,4 +221,136 @@ TEST(PrefsListing, DescribesEachEntryOnOneLine) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(describePref(c.key, c.value), c.expected);
+}
+
+TEST_F(PrefsTest, ATransactionWritesItsChangesInOneGo) {
+    Prefs p(folder.path);
+    p.setInt("gone", 1);
+    const int before = p.writes();
+    const std::string onDisk = test::readBytes(main());
+    {
+        Prefs::Transaction outer(p);
+        p.setFloat("nivel1_time[0]", 10);
+        p.setFloat("nivel1_time[1]", 30);
+        {
+            Prefs::Transaction inner(p);
+            p.setInt("nivel1_cleared", 1);
+            p.deleteKey("gone");
+        }
+        EXPECT_EQ(test::readBytes(main()), onDisk) << "nothing reaches the disk before the outermost commit";
+        EXPECT_EQ(p.writes(), before);
+    }
+    EXPECT_EQ(p.writes(), before + 1);
+    EXPECT_EQ(test::readBytes(folder.path / "prefs.bak"), onDisk) << "one rename: the old file is the backup";
+    Prefs reopened(folder.path);
+    EXPECT_EQ(reopened.entries(), p.entries());
+    EXPECT_EQ(reopened.getFloat("nivel1_time[1]"), 30.f);
+    EXPECT_FALSE(reopened.hasKey("gone"));
+
+    { Prefs::Transaction nothing(p); }
+    p.begin();
+    p.setInt("nivel1_cleared", 1); // the value it already holds
+    p.commit();
+    EXPECT_EQ(p.writes(), before + 1) << "a transaction that changes nothing writes nothing";
+}
+
+// Files that cannot be read are not damaged files: they are reported, and neither they nor the backup
+// are renamed or replaced, whatever the game sets afterwards.
+struct Unreadable {
+    const char* name;
+    std::function<void(const fs::path&)> make; // puts the unreadable thing at this path
+};
+
+void PrintTo(const Unreadable& u, std::ostream* os) {
+    *os << u.name;
+}
+
+class UnreadableFile : public PrefsTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableFile, IsReportedAndNoFileIsTouched) {
+    {
+        Prefs p(folder.path);
+        p.setInt("a", 1);
+        p.setInt("b", 2);
+    }
+    const std::string backup = test::readBytes(folder.path / "prefs.bak");
+    fs::remove(main());
+    GetParam().make(main());
+
+    LogCapture log;
+    Prefs p(folder.path);
+    p.setInt("c", 3);
+    p.deleteAll();
+    const auto errors = errorsIn(log);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(main().string() + " cannot be read"), std::string::npos) << errors[0];
+    EXPECT_FALSE(p.saving());
+    EXPECT_FALSE(p.couldRead());
+    EXPECT_EQ(p.writes(), 0);
+    std::set<std::string> files;
+    for (const auto& f : fs::directory_iterator(folder.path))
+        files.insert(f.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"prefs", "prefs.bak"}));
+    EXPECT_EQ(test::readBytes(folder.path / "prefs.bak"), backup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, UnreadableFile,
+    ::testing::Values(Unreadable{"Folder", [](const fs::path& p) { fs::create_directory(p); }},
+                      // Opening a FIFO for reading would wait for a writer for ever.
+                      Unreadable{"Fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Root reads every file whatever its mode, so the store is opened by an ordinary user, in a child process.
+TEST_F(PrefsTest, AFileWithoutReadPermissionIsReportedAndLeftAlone) {
+    {
+        Prefs p(folder.path);
+        p.setInt("a", 1);
+        p.setInt("b", 2);
+    }
+    const std::string mainBytes = test::readBytes(main());
+    const std::string backup = test::readBytes(folder.path / "prefs.bak");
+    fs::permissions(main(), fs::perms::none);
+    fs::permissions(folder.path, fs::perms::all);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+            log::setEcho(false);
+            LogCapture log;
+            Prefs p(folder.path);
+            p.setInt("c", 3);
+            const auto errors = errorsIn(log);
+            const bool reported =
+                errors.size() == 1 && errors[0].find("Permission denied") != std::string::npos;
+            std::_Exit(reported && !p.saving() && p.entries().size() == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::set<std::string> files;
+    for (const auto& f : fs::directory_iterator(folder.path))
+        files.insert(f.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"prefs", "prefs.bak"}));
+    EXPECT_EQ(test::readBytes(main()), mainBytes);
+    EXPECT_EQ(test::readBytes(folder.path / "prefs.bak"), backup);
+}
+
+TEST_F(PrefsTest, ReadOnlyShowsTheLastGoodCopyAndTouchesNothing) {
+    {
+        Prefs p(folder.path);
+        p.setInt("a", 1);
+        p.setInt("b", 2);
+    }
+    test::writeBytes(main(), "garbage");
+    const std::string backup = test::readBytes(folder.path / "prefs.bak");
+    LogCapture log;
+    Prefs p(folder.path, Prefs::Access::ReadOnly);
+    p.setInt("c", 3);
+    EXPECT_EQ(errorsIn(log).size(), 1u);
+    EXPECT_EQ(p.getInt("a"), 1);
+    EXPECT_EQ(p.writes(), 0);
+    EXPECT_EQ(test::readBytes(main()), "garbage");
+    EXPECT_EQ(test::readBytes(folder.path / "prefs.bak"), backup);
+    EXPECT_FALSE(fs::exists(folder.path / "prefs.corrupt-1"));
+    const test::TempFolder other;
+    Prefs absent(other.path / "never", Prefs::Access::ReadOnly);
+    EXPECT_FALSE(fs::exists(other.path / "never")) << "a read-only store makes no folder";
 }

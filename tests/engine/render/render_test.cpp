@@ -189,6 +189,27 @@ TEST(Render, FixtureSceneMatchesItsGolden) {
     EXPECT_EQ(differing, 0) << "see fixture_actual.png in the test's working folder";
 }
 
+// A lone fade to black is applied while the frame is copied to the window; a second fade (here one that
+// covers nothing) makes both blend over the frame as before. The pictures must not differ by a bit.
+TEST(Render, AFadeOnTheLastCopyMatchesOneBlendedOverTheFrame) {
+    test::FixtureRun onCopy, blended;
+    auto& extra = blended.engine.createObject("Nothing").addComponent<FullScreenFade>();
+    extra.color = {0, 0, 0, 0.001f};
+    extra.setAmount(0);
+    for (float amount : {0.05f, 0.7f, 1.6f, 1.99f}) {
+        for (auto* run : {&onCopy, &blended}) {
+            run->engine.findObject("Fade")->getComponent<FullScreenFade>()->setAmount(amount);
+            run->engine.frame(1 / 60.f);
+        }
+        const auto a = onCopy.render.readFrame(), b = blended.render.readFrame();
+        ASSERT_EQ(a.size(), b.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            differing += (a[i] & 0xffffff) != (b[i] & 0xffffff);
+        EXPECT_EQ(differing, 0) << "fade amount " << amount;
+    }
+}
+
 TEST(Render, TwoIdenticalRunsWriteByteIdenticalScreenshots) {
     const auto dir = std::filesystem::temp_directory_path();
     const std::string a = (dir / "umbral_fixture_a.png").string(),

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/physics/rigidbody2d.h"
 #include "game/camera/camera_follow.h"
 #include "tests/game/camera/camera_rig.h"
 
@@ -36,6 +37,27 @@ TEST(CameraFollow, MovesJustEnoughToBringTheTargetBoxBackIntoTheSafeZone) {
         EXPECT_NEAR(rig.position().x, c.cameraAt.x, 1e-5f) << c.what;
         EXPECT_NEAR(rig.position().y, c.cameraAt.y, 1e-5f) << c.what;
         EXPECT_EQ(rig.position().z, -10) << c.what;
+    }
+}
+
+TEST(CameraFollow, FollowsWhereAnInterpolatedTargetIsDrawnSoAWalkMovesItEveryFrame) {
+    // Steps of 0.02 s leave some frames without one at 60 Hz and above.
+    for (const float hertz : {30.f, 60.f, 120.f}) {
+        CameraRig rig;
+        rig.camera->targetSize = {1, 1};
+        rig.camera->maxOffset = {3, 2};
+        auto& body = rig.target.addComponent<engine::Rigidbody2D>();
+        body.gravityScale = 0;
+        body.interpolation = engine::RigidbodyInterpolation::Interpolate;
+        rig.start();
+        body.setVelocity({6, 0});
+        rig.frames(int(hertz / 2), 1 / hertz); // the box has left the zone; from here the camera follows
+        float x = rig.position().x;
+        for (int i = 0; i < 12; ++i) {
+            rig.frames(1, 1 / hertz);
+            EXPECT_NEAR(rig.position().x - x, 6 / hertz, 1e-4f) << hertz << " Hz, frame " << i;
+            x = rig.position().x;
+        }
     }
 }
 
@@ -81,7 +103,7 @@ TEST(CameraFollow, ReportsEachOutwardCrossingOnce) {
     EXPECT_EQ(reported, (std::vector<Side>{Side::Right, Side::Right, Side::Left, Side::Down}));
 }
 
-TEST(CameraFollow, NeitherFollowsNorReportsBeforeItsSetUpHasFinished) {
+TEST(CameraFollow, TheFirstFrameShowsTheSettledViewButReportsNothingBeforeTheSetUpHasFinished) {
     CameraRig rig({-10, -10}, {10, 10});
     int reports = 0;
     rig.camera->OnTargetReachedBorder.add([&](Side) { ++reports; });
@@ -89,11 +111,44 @@ TEST(CameraFollow, NeitherFollowsNorReportsBeforeItsSetUpHasFinished) {
     EXPECT_FALSE(rig.camera->started);
     rig.frames(1);
     EXPECT_TRUE(rig.camera->started); // at the end of the first frame, after its follow step
-    EXPECT_EQ(rig.position().x, 0);
+    EXPECT_EQ(rig.position().x, 2);   // already where the second frame keeps it: clamped, 10 - 8
     EXPECT_EQ(reports, 0);
     rig.frames(1);
     EXPECT_EQ(reports, 1);
-    EXPECT_EQ(rig.position().x, 2); // clamped: 10 - 8
+    EXPECT_EQ(rig.position().x, 2);
+}
+
+TEST(CameraFollow, AnOpenedBorderLetsTheViewFollowTheTargetOutUntilTheNextBounds) {
+    struct Case {
+        Side side;
+        engine::Vec2 out;      // where the target goes, beyond that side
+        engine::Vec2 held;     // the camera with the border closed
+        engine::Vec2 followed; // with it open: the box touches the zone's edge
+    };
+    // A 16 by 9 view in the area from (-10, -10) to (10, 10); targetSize (1, 1), maxOffset (3, 2).
+    const Case cases[] = {
+        {Side::Right, {14, 0}, {2, 0}, {12, 0}},
+        {Side::Left, {-14, 0}, {-2, 0}, {-12, 0}},
+        {Side::Up, {0, 14}, {0, 5.5f}, {0, 13}},
+        {Side::Down, {0, -14}, {0, -5.5f}, {0, -13}},
+    };
+    for (const Case& c : cases) {
+        CameraRig rig({-10, -10}, {10, 10});
+        rig.camera->targetSize = {1, 1};
+        rig.camera->maxOffset = {3, 2};
+        rig.start();
+        rig.moveTarget(c.out.x, c.out.y);
+        EXPECT_NEAR(rig.position().x, c.held.x, 1e-4f) << int(c.side);
+        EXPECT_NEAR(rig.position().y, c.held.y, 1e-4f) << int(c.side);
+        rig.camera->OpenBorder(c.side);
+        rig.moveTarget(c.out.x, c.out.y);
+        EXPECT_NEAR(rig.position().x, c.followed.x, 1e-4f) << int(c.side);
+        EXPECT_NEAR(rig.position().y, c.followed.y, 1e-4f) << int(c.side);
+        rig.camera->SetBounds(engine::Vec2(-10, -10), engine::Vec2(10, 10));
+        rig.moveTarget(c.out.x, c.out.y);
+        EXPECT_NEAR(rig.position().x, c.held.x, 1e-4f) << int(c.side);
+        EXPECT_NEAR(rig.position().y, c.held.y, 1e-4f) << int(c.side);
+    }
 }
 
 TEST(CameraFollow, GlidesBackWhenBothAxesAreSwitchedOnAgain) {

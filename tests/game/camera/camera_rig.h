@@ -5,6 +5,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_follow.h"
+#include "tests/game/shipped_layers.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ struct CameraRig {
 
     // The corners of the camera area; the camera starts at the origin.
     explicit CameraRig(engine::Vec2 areaMin = {-100, -100}, engine::Vec2 areaMax = {100, 100}) {
-        e.addSystem(std::make_unique<engine::PhysicsSystem>(e));
+        e.addSystem(std::make_unique<engine::PhysicsSystem>(e, test::shippedPhysics()));
         minCorner.transform().setPosition(areaMin);
         maxCorner.transform().setPosition(areaMax);
         e.beginBatch(); // fields are set before the components hear of their creation

@@ -39,7 +39,7 @@ TEST(CameraWalls, AreBuiltAtTheEndOfTheFirstFrameOnTheirLayerAndStartOff) {
     rig.start();
     ASSERT_EQ(rig.camera->allCamWalls.size(), 4u);
     for (const auto& wall : rig.camera->allCamWalls) {
-        EXPECT_EQ(wall->layer(), game::GlobalValues::camWall_layer);
+        EXPECT_EQ(wall->layer(), test::shippedLayers().camWall);
         EXPECT_FALSE(wall->activeSelf()) << wall->name;
         EXPECT_EQ(wall->parent(), nullptr) << wall->name; // they move with the view, not under the camera
         ASSERT_NE(wall->getComponent<engine::BoxCollider2D>(), nullptr);

@@ -1,4 +1,7 @@
 #include "engine/core/log.h"
+#include "game/dialogue/dialogue_controller.h"
+#include "game/dialogue/npc_dialogue.h"
+#include "game/foundation/input_manager.h"
 #include "game/persistence/save_load_manager.h"
 #include "level_rig.h"
 
@@ -117,4 +120,38 @@ TEST(FlowController, TheLastRoomsExitOnlyLogs) {
     level.seconds(1.2f);
     EXPECT_TRUE(log.contains("End of level reached"));
     EXPECT_EQ(level.flow->currentRoomIndex, 0);
+}
+
+namespace {
+
+// Room 0 is a cutscene whose one turn is said by a bubble of the scene; it ends on two presses.
+void makeCutscene(LevelRig& level, Side exit) {
+    auto& talk = level.engine.createObject("Talk").addComponent<game::DialogueController>();
+    (void)talk;
+    auto& bubble = level.engine.createObject("Elder").addComponent<game::NPCDialogue>();
+    game::Room& room = *level.flow->rooms[0];
+    room.roomType = RoomType::Cutscene;
+    room.exitSide = exit;
+    room.cutsceneDialogues = {{&bubble.gameObject(), {"Hola"}}};
+}
+
+int roomAfterTheConversation(Side exit) {
+    LevelRig level(2);
+    makeCutscene(level, exit);
+    level.frames(2);
+    EXPECT_TRUE(game::DialogueController::Instance->ConversationIsInProgress());
+    level.seconds(1);
+    game::InputManager::Attack.raise(); // the paragraph is already whole: this closes the bubble
+    level.frames(2);
+    EXPECT_FALSE(game::DialogueController::Instance->ConversationIsInProgress());
+    level.seconds(1);
+    game::InputManager::Attack.clear();
+    return level.flow->currentRoomIndex;
+}
+
+} // namespace
+
+TEST(FlowController, ACutsceneRoomPlaysItsConversationAndMovesOnOnlyThroughARightExit) {
+    EXPECT_EQ(roomAfterTheConversation(Side::Right), 1);
+    EXPECT_EQ(roomAfterTheConversation(Side::Left), 0);
 }

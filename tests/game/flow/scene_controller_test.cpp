@@ -9,6 +9,7 @@
 #include "tests/engine/prefs/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using game::SceneController;
 using Reference = SceneController::SceneReferenceType;
@@ -76,8 +77,10 @@ struct LevelEndTrigger : ::testing::Test {
 TEST_F(LevelEndTrigger, ThePlayerStoresTheLevelsTimeAndLoadsTheNextSceneAtOnce) {
     end->sceneReferenceType = Reference::BuildIndex;
     end->scene = 1;
+    const int writes = store.writes();
     arrives("Player");
     EXPECT_EQ(e.activeSceneName(), "next");
+    EXPECT_EQ(store.writes(), writes + 1) << "the clear, its time and the last time in one write";
     EXPECT_EQ(store.getInt("tutorial_cleared"), 1);
     EXPECT_NEAR(store.getFloat("tutorial_time[0]"), 1.0f, 0.02f);
     EXPECT_EQ(store.getFloat("tutorial_lastTime"), store.getFloat("tutorial_time[0]"));
@@ -138,4 +141,25 @@ TEST_F(LevelEndTrigger, GoToSceneOnlyLoads) {
     frames(1);
     EXPECT_EQ(e.activeSceneName(), "next");
     EXPECT_FALSE(store.hasKey("tutorial_cleared"));
+}
+
+TEST_F(LevelEndTrigger, APlayerAtNoFinitePositionDoesNotClearTheLevel) {
+    end->sceneReferenceType = Reference::SceneName;
+    end->sceneName = "next";
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (engine::Vec2 lost : {engine::Vec2(nan, 0), engine::Vec2(0, -inf), engine::Vec2(inf, nan)}) {
+        engine::GameObject& player = e.createObject("Player");
+        player.tag = "Player";
+        player.transform().setPosition(lost);
+        engine::LogCapture log;
+        engine::Contact contact;
+        contact.otherObject = &player;
+        end->onTriggerBegin(contact);
+        frames(1);
+        EXPECT_TRUE(log.contains(
+            "The player reached the level end from no finite position; the clear does not count"));
+        EXPECT_EQ(e.activeSceneName(), "tutorial");
+        EXPECT_TRUE(store.entries().empty());
+        e.destroyNow(player);
+    }
 }

@@ -1,5 +1,8 @@
+#include "engine/content/content.h"
 #include "game/foundation/flags.h"
 #include "game/foundation/global_values.h"
+#include "tests/engine/content/content_dir.h"
+#include "tests/game/shipped_layers.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -28,12 +31,37 @@ TEST(Flags, Bool2BecomesABool3WithZClear) {
     EXPECT_TRUE(!x.x && !x.y && x.z);
 }
 
+// The shipped project numbers the layers; the code finds them by name.
 TEST(SharedValues, MasksAndLayers) {
-    EXPECT_EQ(GlobalValues::walkableOrPushable_layerMask, 65792);
-    EXPECT_EQ(GlobalValues::enemiesWalkable_layerMask, 33024);
-    EXPECT_EQ(GlobalValues::npc_layerMask, 16384);
-    EXPECT_EQ(GlobalValues::breakable_layerMask, 262144);
-    EXPECT_EQ(GlobalValues::playerHidden_layer, GlobalValues::playerShown_layer + 1);
+    const game::GameLayers& layers = test::shippedLayers();
+    EXPECT_EQ(layers.walkableOrPushable(), 65792u);
+    EXPECT_EQ(layers.enemiesWalkable(), 33024u);
+    EXPECT_EQ(layers.npc, 14);
+    EXPECT_EQ(layers.breakable, 18);
+    EXPECT_EQ(layers.camWall, 9);
+    EXPECT_EQ(layers.playerShown, 10);
+    EXPECT_EQ(layers.playerHidden, 11);
+    EXPECT_EQ(layers.enemy, 12);
+    EXPECT_EQ(layers.proyectile, 13);
+    EXPECT_TRUE(game::layerProblems(test::shippedPhysics()).empty());
+}
+
+TEST(SharedValues, LayersTheCodeNeedsAreCheckedInTheProject) {
+    engine::PhysicsSettings settings = test::shippedPhysics();
+    const int enemy = settings.layerNamed("Enemy"), camWall = settings.layerNamed("CamWall");
+    settings.layerNames[static_cast<std::size_t>(settings.layerNamed("JumpDown"))] = "Jumpdown";
+    settings.setCollision(enemy, camWall, true);
+    settings.setCollision(settings.layerNamed("PlayerShown"), settings.layerNamed("Ground"), false);
+    std::vector<std::string> problems;
+    for (const auto& p : game::layerProblems(settings))
+        problems.push_back(p.text());
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{
+                  "project.json: layers: no layer is named \"JumpDown\" (platforms the player drops through)",
+                  "project.json: ignoredCollisions: \"PlayerShown\" and \"Ground\" must collide",
+                  "project.json: ignoredCollisions: \"CamWall\" and \"Enemy\" must not collide"}));
+    EXPECT_EQ(game::GameLayers::of(settings).camWall, camWall);
+    EXPECT_EQ(game::GameLayers::of(engine::PhysicsSettings{}).camWall, -1) << "a project without the name";
 }
 
 TEST(SharedValues, TriggerIdentifiersAreDistinctAndStable) {
@@ -45,4 +73,16 @@ TEST(SharedValues, TriggerIdentifiersAreDistinctAndStable) {
     EXPECT_EQ(player.size(), 10u);
     EXPECT_EQ(GlobalValues::enemy_shootDown_trigger, engine::nameId("ShootDown"));
     EXPECT_STREQ(GlobalValues::enemy_shootDown_animState, "Down");
+}
+
+TEST(SharedValues, TheValidatorReportsAProjectWithoutTheGamesLayers) {
+    test::ContentDir dir;
+    dir.write("project.json", R"({"scenes": ["a"], "layers": {"8": "Ground"}})");
+    dir.write("scenes/a.json", R"({"objects": []})");
+    const engine::TypeRegistry registry;
+    engine::Content content(dir.root(), registry);
+    const auto report = engine::validateContent(content, {game::checkLayers});
+    ASSERT_EQ(report.errors.size(), 10u);
+    EXPECT_EQ(report.errors[0].text(),
+              "project.json: layers: no layer is named \"CamWall\" (the camera walls)");
 }

@@ -4,7 +4,9 @@
 #include "game/persistence/save_load_manager.h"
 #include "tests/engine/prefs/temp_folder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 using game::SaveLoadManager;
 
@@ -132,4 +134,55 @@ TEST_F(SavedProgress, VisitsAndClearsUseTheirOwnKeys) {
     EXPECT_EQ(store.getInt("nivel1_cleared"), 1);
     EXPECT_TRUE(SaveLoadManager::LevelWasAlreadyCleared("nivel1"));
     EXPECT_EQ(SaveLoadManager::GetLastLevelTime("nivel2"), -1.f);
+}
+
+// Each save that changes several entries writes the store once, so a kill keeps all of it or none.
+TEST_F(SavedProgress, EverySaveOfSeveralEntriesIsOneWrite) {
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+    };
+    std::vector<game::Level> levels(2);
+    levels[0].sceneName = "nivel1";
+    levels[0].timesToBeat = {300, 240};
+    levels[1].sceneName = "nivel2";
+    levels[1].timesToBeat = {90};
+    const std::vector<Case> cases = {
+        {"a clear", [] { SaveLoadManager::SaveClear("nivel1", 26.5f); }},
+        {"a time", [] { SaveLoadManager::SaveLevelTime("nivel1", 26.5f); }},
+        {"progress", [] { SaveLoadManager::SetVisitedRoomsForLevel("nivel1", 3); }},
+        {"seeding", [&] { SaveLoadManager::SaveTimesToBeat(levels); }},
+        {"deleting times", [] { SaveLoadManager::DeleteTimesForLevel("nivel1"); }},
+    };
+    for (const Case& c : cases) {
+        store.deleteAll();
+        storeTimes("nivel1", {10, 30, 40});
+        const int before = store.writes();
+        c.save();
+        EXPECT_EQ(store.writes(), before + 1) << c.name;
+    }
+    store.deleteAll();
+    SaveLoadManager::SaveClear("nivel1", 26.5f);
+    EXPECT_EQ(keptTimes("nivel1"), (std::vector<float>{26.5f}));
+    EXPECT_TRUE(SaveLoadManager::LevelWasAlreadyCleared("nivel1"));
+    EXPECT_EQ(SaveLoadManager::GetLastLevelTime("nivel1"), 26.5f);
+}
+
+TEST_F(SavedProgress, TimesThatAreNotFiniteAreNeitherSavedNorRead) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (float wrong : {nan, inf, -inf, -1.f}) {
+        log.clear();
+        SaveLoadManager::SaveLevelTime("nivel1", wrong);
+        EXPECT_TRUE(store.entries().empty());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].kind, engine::LogKind::Error);
+        EXPECT_NE(log.lines()[0].text.find("is not a clear time; nothing saved"), std::string::npos);
+    }
+    storeTimes("nivel1", {10, nan, -inf});
+    log.clear();
+    EXPECT_EQ(SaveLoadManager::GetLevelTimes("nivel1"), (std::vector<float>{10}));
+    EXPECT_TRUE(log.contains("Saved time nivel1_time[1] is nan, not a time; skipped"));
+    EXPECT_TRUE(log.contains("Saved time nivel1_time[2] is -inf, not a time; skipped"));
+    SaveLoadManager::SaveLevelTime("nivel1", 5);
+    EXPECT_EQ(keptTimes("nivel1"), (std::vector<float>{5, 10}));
 }

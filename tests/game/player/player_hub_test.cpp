@@ -63,7 +63,7 @@ TEST(PlayerHub, UnwiringDoesNotNest) {
     EXPECT_EQ(wiredInputs(), 1u);
 }
 
-TEST(PlayerHub, ADialogueCutsInputAndMovementAndAPauseInsideItGivesThemBack) {
+TEST(PlayerHub, ADialogueCutsInputAndMovementAndAPauseInsideItKeepsThemCut) {
     PlayerRig rig;
     rig.floor({0, 0});
     auto& p = rig.spawn({0, 0});
@@ -77,11 +77,12 @@ TEST(PlayerHub, ADialogueCutsInputAndMovementAndAPauseInsideItGivesThemBack) {
     game::PauseManager::OnPause.raise(true);
     EXPECT_FALSE(p.movement->enabled());
     game::PauseManager::OnPause.raise(false);
-    EXPECT_EQ(wiredInputs(), 1u); // although the dialogue is still open
-    EXPECT_TRUE(p.movement->enabled());
+    EXPECT_EQ(wiredInputs(), 0u); // the dialogue is still open
+    EXPECT_FALSE(p.movement->enabled());
 
     game::NPCDialogue::OnToggleDialogue.raise(false);
     EXPECT_EQ(wiredInputs(), 1u);
+    EXPECT_TRUE(p.movement->enabled());
 }
 
 TEST(PlayerHub, DisablingTheHubUnwiresEverything) {

@@ -31,6 +31,31 @@ TEST(PlayerGroundProbe, AnyOfTheThreeRaysFindsGroundOnlyWithinReach) {
     }
 }
 
+TEST(PlayerGroundProbe, AWallsSideIsNoGroundButTheFloorBesideItIs) {
+    struct Case {
+        const char* what;
+        float feet;    // height of the box's bottom; the floor's top is at 0, the wall rises to 3
+        float overlap; // how far the box's right edge reaches into the wall
+        bool grounded;
+    };
+    const Case cases[] = {
+        {"in the air, touching the wall", 1, 0, false},
+        {"in the air, pushed into the wall", 1, 0.05f, false},
+        {"on the floor, pushed into the wall", 0, 0.05f, true},
+        {"on the wall's top corner", 3, 0.05f, true},
+    };
+    for (const Case& c : cases) {
+        PlayerRig rig;
+        rig.floor({0, 0});
+        rig.floor({5, 3}, 10, 3); // from x 0 to 10
+        auto& p = rig.spawn({-0.4f + c.overlap, c.feet});
+        p.rb->gravityScale = 0;
+        p.rb->bodyType = engine::BodyType::Kinematic; // stays where it is put
+        rig.step();
+        EXPECT_EQ(p.movement->isGrounded, c.grounded) << c.what;
+    }
+}
+
 TEST(PlayerGroundProbe, RisingFasterThanTheThresholdIsAJumpAndSinkingIsAFall) {
     struct Case {
         float verticalSpeed;

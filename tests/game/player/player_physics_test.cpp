@@ -10,7 +10,7 @@ TEST(PlayerPhysics, FallsUnderItsOwnGravityAndReturnsAboveGroundBelowTheLimit) {
     engine::Engine& e = rig.engine;
     e.beginBatch();
     engine::GameObject& o = e.createObject("Body");
-    o.setLayer(10);
+    o.setLayer(test::shippedLayers().playerShown);
     o.transform().setPosition(engine::Vec2(0, 3));
     o.addComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::Kinematic;
     auto& body = o.addComponent<game::PlayerPhysics>();
@@ -20,7 +20,10 @@ TEST(PlayerPhysics, FallsUnderItsOwnGravityAndReturnsAboveGroundBelowTheLimit) {
     EXPECT_EQ(body.initialPos, engine::Vec3(0, 3, 0));
     EXPECT_EQ(body.respawnPos, engine::Vec3(0, 3, 0)); // ground 3 below, within reach of the probe
     EXPECT_NEAR(body.velocity.y, 3 * -9.81f * 0.02f, 1e-5f);
-    EXPECT_EQ(game::PlayerPhysics::player_collisionMask, engine::allLayers);
+    // The shipped project's: everything but the enemies and their own ground.
+    EXPECT_EQ(game::PlayerPhysics::player_collisionMask,
+              rig.physics.settings().collisionMask(test::shippedLayers().playerShown));
+    EXPECT_EQ(game::PlayerPhysics::player_collisionMask & engine::layerBit(test::shippedLayers().enemy), 0u);
     EXPECT_TRUE(body.GetCollider2D() == nullptr);
 
     o.transform().setPosition(engine::Vec2(20, -4)); // off the floor, above the limit

@@ -18,6 +18,7 @@
 #include "game/player/player_life.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_stealth.h"
+#include "tests/game/shipped_layers.h"
 
 #include <memory>
 
@@ -78,10 +79,11 @@ inline PlayerObjects buildPlayer(engine::Engine& e, Vec2 at, bool withAttack = f
     e.beginBatch();
     p.body = &e.createObject("Player");
     p.body->tag = game::GlobalValues::player_tag;
-    p.body->setLayer(game::GlobalValues::playerShown_layer);
+    p.body->setLayer(test::shippedLayers().playerShown);
     p.body->transform().setPosition(at);
     p.rb = &p.body->addComponent<engine::Rigidbody2D>();
     p.rb->fixedRotation = true;
+    p.rb->interpolation = engine::RigidbodyInterpolation::Interpolate;
     p.body->addComponent<engine::BoxCollider2D>().size = {0.8f, 1.4f};
     p.player = &p.body->addComponent<game::Player>();
     p.movement = &p.body->addComponent<game::PlayerMovement>();
@@ -89,7 +91,7 @@ inline PlayerObjects buildPlayer(engine::Engine& e, Vec2 at, bool withAttack = f
 
     p.hurtbox = &e.createObject("PlayerHurtbox", p.body);
     p.hurtbox->tag = game::GlobalValues::playerHurtbox_tag;
-    p.hurtbox->setLayer(game::GlobalValues::playerShown_layer);
+    p.hurtbox->setLayer(test::shippedLayers().playerShown);
     auto& trigger = p.hurtbox->addComponent<engine::BoxCollider2D>();
     trigger.size = {0.6f, 1.2f};
     trigger.isTrigger = true;
@@ -97,7 +99,7 @@ inline PlayerObjects buildPlayer(engine::Engine& e, Vec2 at, bool withAttack = f
     p.stealth = &p.hurtbox->addComponent<game::PlayerStealth>();
 
     p.visual = &e.createObject("Sprite", p.body);
-    p.visual->setLayer(game::GlobalValues::playerShown_layer);
+    p.visual->setLayer(test::shippedLayers().playerShown);
     p.sprite = &p.visual->addComponent<engine::SpriteRenderer>();
     p.animator = &p.visual->addComponent<engine::Animator>();
     p.animations = &p.visual->addComponent<game::PlayerAnimations>();
@@ -151,7 +153,8 @@ class PlayerRig {
     }
 
     engine::Engine engine;
-    engine::PhysicsSystem& physics = engine.addSystem(std::make_unique<engine::PhysicsSystem>(engine));
+    engine::PhysicsSystem& physics =
+        engine.addSystem(std::make_unique<engine::PhysicsSystem>(engine, test::shippedPhysics()));
     engine::TweenSystem& tween = engine.addSystem(std::make_unique<engine::TweenSystem>(engine));
     engine::AudioSystem& audio =
         engine.addSystem(std::make_unique<engine::AudioSystem>(engine, engine::AudioSettings{false}));

@@ -1,4 +1,5 @@
 // Hiding spots, the hidden layer, and the player's light.
+#include "game/player/hiding_hint.h"
 #include "game/player/player_light.h"
 #include "game/player/stealth_object.h"
 #include "tests/game/player/player_rig.h"
@@ -37,21 +38,22 @@ TEST(PlayerStealth, HidingMovesPlayerAndHurtBoxToTheHiddenLayerSoSightMissesWhil
     rig.floor({0, 0});
     auto& p = rig.spawn({0, 0});
     engine::GameObject& marker = rig.engine.createObject("Marker", p.hurtbox); // a child of the hurt box
-    marker.setLayer(GlobalValues::playerShown_layer);
+    marker.setLayer(test::shippedLayers().playerShown);
     spot(rig, {0, 1}, {2, 2}, StealthAction::HidePlayer, false);
     rig.frames(3);
     EXPECT_FALSE(p.stealth->canBeSeen);
     EXPECT_TRUE(rig.playing(ClipId::Hide));
     for (engine::GameObject* o : {p.body, p.hurtbox, &marker})
-        EXPECT_EQ(o->layer(), GlobalValues::playerHidden_layer) << o->name;
-    EXPECT_EQ(p.visual->layer(), GlobalValues::playerShown_layer); // the player's other children keep theirs
+        EXPECT_EQ(o->layer(), test::shippedLayers().playerHidden) << o->name;
+    EXPECT_EQ(p.visual->layer(),
+              test::shippedLayers().playerShown); // the player's other children keep theirs
 
     const float y = p.body->transform().position().y;
     const auto sight = [&](int layer) {
         return rig.physics.raycast({-5, y}, {1, 0}, 10, engine::layerBit(layer));
     };
-    EXPECT_FALSE(sight(GlobalValues::playerShown_layer));
-    ASSERT_TRUE(sight(GlobalValues::playerHidden_layer));
+    EXPECT_FALSE(sight(test::shippedLayers().playerShown));
+    ASSERT_TRUE(sight(test::shippedLayers().playerHidden));
     rig.frames(60);
     EXPECT_NEAR(p.body->transform().position().y, y, 0.01f); // settled, not fallen through
     EXPECT_TRUE(p.movement->isGrounded);
@@ -73,7 +75,7 @@ TEST(PlayerStealth, LeavingASpotThatRevealsOnExitShowsThePlayerEvenInsideAnother
     moveTo(p, 5); // out of the first, still in the second
     rig.frames(3);
     EXPECT_TRUE(p.stealth->canBeSeen);
-    EXPECT_EQ(p.body->layer(), GlobalValues::playerShown_layer);
+    EXPECT_EQ(p.body->layer(), test::shippedLayers().playerShown);
 
     moveTo(p, 12); // out of the second: it does nothing on exit
     rig.frames(3);
@@ -115,4 +117,23 @@ TEST(PlayerLight, SwitchesItsLightObject) {
     EXPECT_TRUE(light.activeSelf());
     l.TurnOffLight();
     EXPECT_FALSE(light.activeSelf());
+}
+
+TEST(PlayerStealth, AHidingSpotsHintShowsWhileThePlayerIsNearAndInSightOnly) {
+    PlayerRig rig;
+    rig.floor({0, 0});
+    auto& p = rig.spawn({-8, 0});
+    StealthObject& bush = spot(rig, {0, 1}, {2, 2}, StealthAction::HidePlayer, true);
+    engine::GameObject& arrow = rig.engine.createObject("Arrow", &bush.gameObject());
+    auto& hint = bush.gameObject().addComponent<game::HidingHint>();
+    hint.hint = &arrow;
+    hint.reach = 3;
+    std::vector<std::pair<float, bool>> seen; // player x, hint shown
+    for (float x : {-8.0f, -2.5f, 0.0f, 2.5f, 8.0f}) {
+        moveTo(p, x);
+        rig.frames(3);
+        seen.emplace_back(x, arrow.activeSelf());
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<float, bool>>{
+                        {-8.0f, false}, {-2.5f, true}, {0.0f, false}, {2.5f, true}, {8.0f, false}}));
 }

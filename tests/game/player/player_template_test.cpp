@@ -30,6 +30,7 @@ class PlayerTemplate : public testing::Test {
         auto art = std::make_shared<engine::ArtLibrary>();
         art->loadFolder(std::string(UMBRAL_CONTENT_DIR) + "/art");
         content.provide(art);
+        ASSERT_TRUE(content.loadSettings()); // the template names its layers
     }
 
     // The template's player standing on a floor, past the landing that its first step reports.
@@ -68,11 +69,18 @@ TEST_F(PlayerTemplate, HoldsEveryCompanionAndTheLight) {
     ASSERT_TRUE(p.player);
     EXPECT_EQ(Player::Instance.get(), p.player);
     EXPECT_EQ(p.body->tag, "Player");
-    EXPECT_EQ(p.body->layer(), game::GlobalValues::playerShown_layer);
+    EXPECT_EQ(p.body->layer(), test::shippedLayers().playerShown);
     ASSERT_TRUE(p.player->life);
     EXPECT_EQ(p.player->life->gameObject().tag, "PlayerHurtbox");
     EXPECT_TRUE(p.player->stealth);
-    EXPECT_FALSE(p.player->attack); // the strike comes with the enemies
+    ASSERT_TRUE(p.player->attack);
+    EXPECT_TRUE(p.player->attack->hitboxPrefab);
+    EXPECT_TRUE(p.player->attack->aerialHitboxPrefab);
+    // A shot spent on the first collider it meets must meet the hurt box no later than the body.
+    const engine::Vec2 body = p.body->getComponent<engine::BoxCollider2D>()->size;
+    const engine::Vec2 hurtbox = p.player->life->gameObject().getComponent<engine::BoxCollider2D>()->size;
+    EXPECT_GE(hurtbox.x, body.x);
+    EXPECT_GE(hurtbox.y, body.y);
     EXPECT_TRUE(p.movement->isGrounded);
     ASSERT_TRUE(game::PlayerLight::Instance);
     engine::GameObject* light = game::PlayerLight::Instance->playerLight.get();

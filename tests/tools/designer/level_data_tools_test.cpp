@@ -1,5 +1,5 @@
 #include "engine/content/validator.h"
-#include "game/flow/level_checks.h"
+#include "game/levels/level_checks.h"
 #include "tool_fixture.h"
 
 #include <fstream>

@@ -45,3 +45,24 @@ TEST_F(SavedProgressTools, SavingAndLoadingTestTimes) {
     EXPECT_EQ(runOnSaves({"TestSaveClearedLevel", "--scene", "tutorial", "--time", "soon"}), 2);
     EXPECT_EQ(run({"TestLoadLevelTimes", "--scene", "tutorial", "--save-dir", "/nonexistent/saves"}), 1);
 }
+
+TEST_F(SavedProgressTools, ATimeThatIsNotASecondCountIsRefused) {
+    for (const char* wrong : {"nan", "-nan", "inf", "-inf", "-1"}) {
+        EXPECT_EQ(runOnSaves({"TestSaveClearedLevel", "--scene", "tutorial", "--time", wrong}), 2) << wrong;
+        EXPECT_EQ(lines(),
+                  std::vector<std::string>{std::string("--time needs a finite number of seconds, 0 or "
+                                                       "more, got '") +
+                                           wrong + "'"});
+    }
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(SavedProgressTools, DeletingTimesWritesTheStoreOnce) {
+    for (const char* time : {"80", "70", "60"})
+        ASSERT_EQ(runOnSaves({"TestSaveClearedLevel", "--scene", "tutorial", "--time", time}), 0);
+    const std::string before = test::readBytes(saves.path / "prefs");
+    ASSERT_EQ(runOnSaves({"DeleteTimesForThisLevel", "--scene", "tutorial", "--password", "abc123"}), 0);
+    // One write renames the file it replaces to the backup; a write per key would leave a later one there.
+    EXPECT_EQ(test::readBytes(saves.path / "prefs.bak"), before);
+    EXPECT_EQ(entries().size(), 1u);
+}
