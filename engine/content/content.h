@@ -6,6 +6,9 @@
 //   content/templates/<name>.json   {"object": { ...one object... }}
 //   content/records/<name>.json     {"type": "<record type>", ...fields...}
 //
+// A file nests at most 64 objects and lists deep (json_text.h); a deeper one is refused as
+// "file: path: too deeply nested".
+//
 // Names from data (templates, records) are checked before they touch the file system: letters,
 // digits, spaces, '_', '-', '.', and '/' between parts; never "..", never absolute.
 #include "engine/content/load_context.h"

@@ -1,7 +1,7 @@
 #include "engine/render/window.h"
 
-#include "engine/render/frame_pacing.h"
 #include "engine/core/log.h"
+#include "engine/render/frame_pacing.h"
 #include "engine/render/texture.h"
 
 #include <SDL2/SDL.h>
