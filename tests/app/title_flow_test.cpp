@@ -39,7 +39,7 @@ TEST(TitleFlow, TheReplayGoesFromTheLogosThroughTheProtagonistsChoiceToTheMap) {
         {420, "title", "title", "loadingScene", false}, // the credits led back to the title
         {505, "character_select", "characterSelect", "tapCount", 1},
         {530, "character_select", "characterSelect", "loadingScene", true},
-        {540, "character_select", "characterSelect", "sex", 0}, // Male, chosen by the first tap
+        {540, "character_select", "characterSelect", "sex", 0},             // Male, chosen by the first tap
         {600, "StageSelect 1", "stageSelect", "selectedLevel", "tutorial"}, // a second after the choice
     };
     for (const auto& step : steps) {
