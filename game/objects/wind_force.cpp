@@ -69,14 +69,15 @@ void WindForce::Blow(float sign) {
     windParticleBig->renderMode = engine::ParticleRenderMode::Billboard;
 }
 
-// One link of the alternation: wait, flip between blowing and calm, hand over to the next link.
+// The alternation: every waitTime, flip between blowing and calm, until the routine is stopped.
 engine::Routine WindForce::ChangeForce(float waitTime, float sign) {
-    co_await engine::waitSeconds(waitTime);
-    if (area->forceMagnitude == 0)
-        Blow(sign);
-    else
-        Calm(false);
-    coroutine = startRoutine(ChangeForce(waitTime, sign));
+    while (true) {
+        co_await engine::waitSeconds(waitTime);
+        if (area->forceMagnitude == 0)
+            Blow(sign);
+        else
+            Calm(false);
+    }
 }
 
 } // namespace game
