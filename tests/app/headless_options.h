@@ -27,11 +27,13 @@ inline app::Options headless(const std::string& scene, long frames) {
     return o;
 }
 
-// The state file of a headless run of a scene fed by its committed replay, after that many frames.
-inline nlohmann::json replayStateAfter(const std::string& scene, long frames) {
-    const auto state = tempPath(scene + "-" + std::to_string(frames) + ".json");
+// The state file of a headless run of a scene fed by its committed replay (named after the scene unless
+// given; an empty scene starts the first of the scene list), after that many frames.
+inline nlohmann::json replayStateAfter(const std::string& scene, long frames, std::string replay = {}) {
+    if (replay.empty()) replay = scene;
+    const auto state = tempPath(replay + "-" + std::to_string(frames) + ".json");
     app::Options o = headless(scene, frames);
-    o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/replays/" + scene + ".input";
+    o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/replays/" + replay + ".input";
     o.stateFile = state.string();
     EXPECT_EQ(app::App(o).run(), 0);
     std::ifstream in(state);

@@ -4,21 +4,12 @@
 #include "app/app.h"
 #include "headless_options.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
 
 nlohmann::json stateAfter(long frames) {
-    const auto state = test::tempPath("objects-" + std::to_string(frames) + ".json");
-    app::Options o = test::headless("objects_test", frames);
-    o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/replays/objects_test.input";
-    o.stateFile = state.string();
-    EXPECT_EQ(app::App(o).run(), 0);
-    std::ifstream in(state);
-    auto j = nlohmann::json::parse(in);
-    std::filesystem::remove(state);
-    return j;
+    return test::replayStateAfter("objects_test", frames);
 }
 
 } // namespace
