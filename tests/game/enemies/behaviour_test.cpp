@@ -1,4 +1,6 @@
 // Walking, patrolling, chasing, holding a post, and what the view fan sees.
+#include "engine/core/log.h"
+#include "game/enemies/proyectile.h"
 #include "tests/game/enemies/enemy_rig.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +185,48 @@ TEST_F(Sight, ALedgeAheadTurnsOnlyAnEnemyToldToTurnThere) {
     e.fov->SetAngle(false);
     rig.frames(1);
     EXPECT_FALSE(e.enemy->needToTurn);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Enemy, AHordeEnemyWithoutItsOwnPlayerFacesAwayFromThePlayerHubsLevelOrLeft) {
+    EnemyRig rig;
+    rig.floor({0, 0});
+    rig.spawn({3, 0});
+    auto level = rig.enemy({3, 0}, EnemyKind::MinionA, [](EnemyObjects& o) { o.enemy->hordeMode = true; });
+    EXPECT_TRUE(level.enemy->facingSide);
+    auto right = rig.enemy({6, 0}, EnemyKind::MinionA, [](EnemyObjects& o) { o.enemy->hordeMode = true; });
+    EXPECT_TRUE(right.enemy->facingSide);
+    auto left = rig.enemy({0, 0}, EnemyKind::MinionA, [](EnemyObjects& o) { o.enemy->hordeMode = true; });
+    EXPECT_FALSE(left.enemy->facingSide);
+}
+
+TEST(Enemy, AnEnemyWithoutItsCompanionsSaysSoOnceAndSkipsWhatNeedsThem) {
+    EnemyRig rig;
+    rig.floor({0, 0});
+    engine::LogCapture log;
+    rig.engine.beginBatch();
+    GameObject& bare = rig.engine.createObject("Bare");
+    bare.addComponent<engine::Rigidbody2D>();
+    bare.addComponent<engine::BoxCollider2D>();
+    auto& hub = bare.addComponent<game::Patrulla>();
+    auto& driver = bare.addComponent<game::Proyectile>();
+    driver.type = game::ProyectileType::RangedB;
+    rig.engine.endBatch();
+    rig.seconds(1);
+    hub.TakeHit(1, {0, 0, 0});
+    hub.ResetPos();
+    std::vector<std::string> errors;
+    for (const auto& l : log.lines())
+        if (l.kind == engine::LogKind::Error) errors.push_back(l.text);
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "Enemy 'Bare' lacks data EnemyMovement EnemyAttacks EnemyLife fieldOfView 'EnemyAnimator' "
+                  "child; what needs it is skipped",
+                  "Proyectile on 'Bare' finds no EnemyAttacks; it never attacks",
+                  "Proyectile on 'Bare' needs a WatchPoint; it never attacks"}));
 }
 
 } // namespace
