@@ -13,6 +13,7 @@ namespace game {
 void PushableAudioController::onCreate() {
     rb = gameObject().getComponent<engine::Rigidbody2D>();
     boxCollider = gameObject().getComponent<engine::BoxCollider2D>();
+    playerMask_ = maskOf(GameLayers::of(engine()).playerShown);
 }
 
 void PushableAudioController::onEnable() {
@@ -35,10 +36,9 @@ void PushableAudioController::onPhysicsStep() {
     if (boxCollider) {
         const engine::Bounds2D b = boxCollider->bounds();
         const float midY = b.center().y;
-        const std::uint32_t mask = maskOf(GameLayers::of(engine()).playerShown);
         auto& physics = engine::PhysicsSystem::of(engine());
-        hit = physics.raycast({b.min.x, midY}, {-1, 0}, touchDistance, mask).has_value() ||
-              physics.raycast({b.max.x, midY}, {1, 0}, touchDistance, mask).has_value();
+        hit = physics.raycast({b.min.x, midY}, {-1, 0}, touchDistance, playerMask_).has_value() ||
+              physics.raycast({b.max.x, midY}, {1, 0}, touchDistance, playerMask_).has_value();
     }
     touchingPlayer = hit;
     if (hit) hasBeenTouched = true;

@@ -7,6 +7,8 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 
+#include <cstdint>
+
 namespace game {
 
 class PushableAudioController : public engine::Component {
@@ -32,6 +34,8 @@ class PushableAudioController : public engine::Component {
 
   private:
     int scrapes_ = 0;
+    std::uint32_t playerMask_ = 0; // the shown player's layer, found once
+
     engine::ListenerId stateWriter_ = 0;
 };
 

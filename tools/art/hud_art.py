@@ -5,14 +5,13 @@ plates lettered in a small pixel alphabet.
 
     python3 tools/art/hud_art.py
 """
-import json
 import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pixel import Canvas, Frame, write_art  # noqa: E402
+from pixel import Canvas, Frame, write_art, write_records  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
@@ -167,12 +166,7 @@ def main():
     art.append(Frame("name_oxmaro", name_plate("OXMARO", "night2", "night3", "night0")))
     os.makedirs(os.path.join(CONTENT, "art", "ui"), exist_ok=True)
     write_art(os.path.join(CONTENT, "art", "ui", "hud.art.json"), art)
-    records = os.path.join(CONTENT, "records", "ui")
-    os.makedirs(records, exist_ok=True)
-    for name, doc in controllers():
-        with open(os.path.join(records, name + ".json"), "w") as out:
-            json.dump(doc, out, indent=2)
-            out.write("\n")
+    write_records(os.path.join(CONTENT, "records", "ui"), controllers())
 
 
 if __name__ == "__main__":

@@ -6,7 +6,6 @@ the moon rises), plus the portrait and banner animations.
 
     python3 tools/art/menu_art.py
 """
-import json
 import math
 import os
 import sys
@@ -15,7 +14,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from hud_art import framed, letter, text_width  # noqa: E402
-from pixel import Canvas, Frame, dither, rng, write_art  # noqa: E402
+from pixel import Canvas, Frame, dither, rng, write_art, write_records  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 W, H = 160, 90
@@ -198,10 +197,7 @@ def main():
                                             [f"player/{key}/idle_0", f"player/{key}/idle_1"])
         docs[f"banner_{key}"] = animation(key, [f"ui/menus/banner_{key}_rest"],
                                           [f"ui/menus/banner_{key}"])
-    for name, doc in docs.items():
-        with open(os.path.join(records, name + ".json"), "w") as out:
-            json.dump(doc, out, indent=2)
-            out.write("\n")
+    write_records(records, docs.items())
 
 
 if __name__ == "__main__":

@@ -5,14 +5,13 @@ cracks and shatters, a pushable crate, a floating leaf, a seed and a cacao coin.
 
     python3 tools/art/objects_art.py
 """
-import json
 import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pixel import Canvas, Frame, dither, write_art  # noqa: E402
+from pixel import Canvas, Frame, dither, write_art, write_records  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
@@ -233,12 +232,7 @@ def main():
     art += [Frame(f"pot{i}", pot(i)) for i in range(4)]
     os.makedirs(os.path.join(CONTENT, "art", "objects"), exist_ok=True)
     write_art(os.path.join(CONTENT, "art", "objects", "objects.art.json"), art)
-    records = os.path.join(CONTENT, "records", "objects")
-    os.makedirs(records, exist_ok=True)
-    for name, doc in controllers():
-        with open(os.path.join(records, name + ".json"), "w") as out:
-            json.dump(doc, out, indent=2)
-            out.write("\n")
+    write_records(os.path.join(CONTENT, "records", "objects"), controllers())
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ x to the right and y down, like the rows of the text art format.
 """
 import json
 import math
+import os
 import random
 
 from palette import KEYS, HEX
@@ -198,3 +199,12 @@ def write_art(path, frames, pivot=(0.5, 0.5)):
     out += ["  ]", "}", ""]
     with open(path, "w") as fh:
         fh.write("\n".join(out))
+
+
+def write_records(folder, docs):
+    """Writes each (name, document) pair as folder/name.json, the way the records are committed."""
+    os.makedirs(folder, exist_ok=True)
+    for name, doc in docs:
+        with open(os.path.join(folder, name + ".json"), "w") as out:
+            json.dump(doc, out, indent=2)
+            out.write("\n")
