@@ -28,7 +28,9 @@ namespace test {
 
 class SceneRun {
   public:
-    SceneRun(const std::string& scene, const std::string& inputScript) : saves_(tempPath("scene-run-saves")) {
+    // The save folder starts empty unless `keepSaves`, so a second run can find what a first one stored.
+    SceneRun(const std::string& scene, const std::string& inputScript, bool keepSaves = false)
+        : saves_(tempPath("scene-run-saves")), keepSaves_(keepSaves) {
         game::Player::sex = game::Sex::Female;
         app::registerAllTypes(registry_);
         content_ = std::make_unique<engine::Content>(UMBRAL_CONTENT_DIR, registry_);
@@ -45,7 +47,7 @@ class SceneRun {
         auto& audio =
             engine_.addSystem(std::make_unique<engine::AudioSystem>(engine_, engine::AudioSettings{false}));
         audio.library().loadFolder(std::string(UMBRAL_CONTENT_DIR) + "/audio");
-        std::filesystem::remove_all(saves_);
+        if (!keepSaves) std::filesystem::remove_all(saves_);
         engine_.addSystem(std::make_unique<engine::Prefs>(saves_));
         engine_.addSystem(
             std::make_unique<engine::PhysicsSystem>(engine_, engine::physicsSettingsFrom(settings)));
@@ -56,7 +58,9 @@ class SceneRun {
         engine_.setSceneBuilder([this](const std::string& n) { return content_->scene(n); });
         EXPECT_TRUE(engine_.loadSceneNow(scene));
     }
-    ~SceneRun() { std::filesystem::remove_all(saves_); }
+    ~SceneRun() {
+        if (!keepSaves_) std::filesystem::remove_all(saves_);
+    }
 
     void frame(float seconds = 1 / 60.f) { engine_.frame(seconds); }
 
@@ -69,11 +73,13 @@ class SceneRun {
         return {c->viewMin(), c->viewMax()};
     }
     engine::Engine& engine() { return engine_; }
+    const std::filesystem::path& saves() const { return saves_; }
 
   private:
     const engine::GameObject& body() const { return game::Player::Instance->gameObject(); }
 
     std::filesystem::path saves_;
+    bool keepSaves_;
     engine::TypeRegistry registry_;
     std::unique_ptr<engine::Content> content_;
     engine::Engine engine_;
