@@ -29,9 +29,6 @@ void registerFlow(engine::TypeRegistry& registry) {
         .field("isPaused", &PauseManager::isPaused)
         .field("pausePanel", &PauseManager::pausePanel)
         .field("pauseButton", &PauseManager::pauseButton)
-        .field("fadeImg", &PauseManager::fadeImg)
-        .field("fadeTime", &PauseManager::fadeTime)
-        .field("exitSceneName", &PauseManager::exitSceneName)
         .method("TogglePause", &PauseManager::TogglePause)
         .method("ExitLevel", &PauseManager::ExitLevel);
     registry.component<CurrentObjectiveText>("CurrentObjectiveText")
