@@ -45,9 +45,9 @@ void registerFlow(engine::TypeRegistry& registry) {
     registry.component<SceneController>("SceneController")
         .field("sceneReferenceType", &SceneController::sceneReferenceType)
         .field("scene", &SceneController::scene)
-        .field("sceneName", &SceneController::sceneName)
-        .method("EndLevel", &SceneController::EndLevel)
-        .method("GoToScene", &SceneController::GoToScene);
+        .sceneField("sceneName", &SceneController::sceneName)
+        .sceneMethod("EndLevel", &SceneController::EndLevel)
+        .sceneMethod("GoToScene", &SceneController::GoToScene);
 }
 
 } // namespace game
