@@ -4,6 +4,7 @@
 #include "game/ui/change_ui.h"
 #include "game/ui/character_select.h"
 #include "game/ui/credits_flow.h"
+#include "game/ui/menu_sounds.h"
 #include "game/ui/stage_select.h"
 #include "game/ui/stage_select_button.h"
 #include "game/ui/timeline_controller.h"
@@ -32,6 +33,9 @@ void registerGameUi(engine::TypeRegistry& registry) {
         .field("CharName", &UIController::CharName)
         .field("OxmaroName", &UIController::OxmaroName)
         .field("IlyanquiName", &UIController::IlyanquiName);
+    registry.component<MenuSounds>("MenuSounds")
+        .field("moveSound", &MenuSounds::moveSound)
+        .field("chooseSound", &MenuSounds::chooseSound);
     registry.component<TitleScreen>("TitleScreen")
         .sceneField("sceneToLoad", &TitleScreen::sceneToLoad)
         .sceneField("creditsScene", &TitleScreen::creditsScene)
