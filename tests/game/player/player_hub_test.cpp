@@ -160,6 +160,24 @@ TEST(PlayerHub, TheAttackEndingAlwaysSwitchesMovementBackOn) {
     EXPECT_TRUE(p.movement->enabled());
 }
 
+TEST(PlayerHub, AHitDuringAGroundAttackGivesTheMovementBack) {
+    PlayerRig rig;
+    rig.floor({0, 0});
+    auto& p = rig.spawn({0, 0});
+    p.player->stopOnGroundAttack = true;
+    rig.frames(3);
+    p.player->OnAttackPerformed();
+    rig.frames(1);
+    ASSERT_FALSE(p.movement->enabled());
+    p.life->TakeDamage(1, {2, 0, 0});
+    rig.frames(1);
+    EXPECT_EQ(p.animator->stateName(), "Hurt");
+    EXPECT_TRUE(p.movement->enabled()) << "the hurt ended the attack; the player must not stay frozen";
+
+    p.player->OnTakeDamage(0, {2, 0, 0}); // a later hit, with no attack under way, changes nothing
+    EXPECT_TRUE(p.movement->enabled());
+}
+
 TEST(PlayerHub, MissingCompanionsLeaveAnInertHubThatSaysWhy) {
     engine::Engine e;
     engine::LogCapture log;
