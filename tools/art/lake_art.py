@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the lake villages' art (the second level) into content/art/nivel2/: floating-garden soil,
-stilt decks, canal water, the lake and its volcanoes by day and by night, huts on stilts, reed beds,
-willows, canoes, torches and the shrine at the end.
+"""Writes the lake villages' art (the second level) into content/art/nivel2/: floating-garden soil by
+day and by night, canal water, the lake and its volcanoes by day and by night, huts on stilts, reed
+beds, willows, canoes, torches and the shrine at the end.
 
     python3 tools/art/lake_art.py
 
@@ -45,6 +45,15 @@ LAKE_COLOURS = [
     ("thatch2", "S", "#d0a552"),
     ("marigold", "T", "#f29a1c"),
     ("lilac", "U", "#b36ac8"),
+    # the same garden under the moon
+    ("nmud0", "V", "#0c0b14"),
+    ("nmud1", "W", "#161522"),
+    ("nmud2", "X", "#211f33"),
+    ("nmud3", "Y", "#302e48"),
+    ("nreed0", "Z", "#101c22"),
+    ("nreed1", "6", "#1c3034"),
+    ("nreed2", "7", "#2a4646"),
+    ("nreed3", "8", "#406458"),
 ]
 for name, key, colour in LAKE_COLOURS:
     palette.KEYS[name] = key
@@ -53,7 +62,8 @@ for name, key, colour in LAKE_COLOURS:
 # Chinampa soil is the tutorial's turf and earth turned into wet black mud under reedy grass.
 MUDDY = {"leaf0": "reed0", "leaf1": "reed0", "leaf2": "reed1", "leaf3": "reed2", "leaf4": "reed3",
          "shadow": "mud0", "earth1": "mud0", "earth2": "mud1", "earth3": "mud2", "earth4": "mud3"}
-LAKE = ["lake0", "lake1", "lake2", "lake3"]
+MOONLIT = {"mud0": "nmud0", "mud1": "nmud1", "mud2": "nmud2", "mud3": "nmud3",
+           "reed0": "nreed0", "reed1": "nreed1", "reed2": "nreed2", "reed3": "nreed3"}
 
 
 def soil_tiles():
@@ -76,14 +86,8 @@ def soil_tiles():
         if x % 5 == 2:
             roots.set(x, y + 1, "mud2")
     out["soil_roots"] = roots
+    out.update({name + "_night": t.recolour(MOONLIT) for name, t in list(out.items())})
     return out
-
-
-def deck_tiles():
-    board = ground.plank()
-    return {"deck": board, "deck_left": ground.plank_end(board, "left"),
-            "deck_right": ground.plank_end(board, "right"), "post": ground.post(),
-            "deck_post": ground.on_post(board)}
 
 
 def water(phase, top):
@@ -292,7 +296,7 @@ def main():
         os.makedirs(os.path.join(OUT, folder), exist_ok=True)
         write_art(os.path.join(OUT, folder, name + ".art.json"), frames, pivot)
 
-    tiles = {**soil_tiles(), **deck_tiles()}
+    tiles = soil_tiles()
     tiles["water_top"] = water(0, True)
     tiles["water"] = water(0, False)
     write("", "ground", [Frame(n, t) for n, t in tiles.items()], CENTRE)
