@@ -45,7 +45,7 @@ BENCHMARK(EnemyTestReplay)->Unit(benchmark::kMillisecond);
 
 // The lake villages from the first room to the shrine's gate, a fall and a death included.
 void Nivel2ReplayToTheEnd(benchmark::State& state) {
-    run(state, "nivel2", 4330, "replays/nivel2.input");
+    run(state, "nivel2", 4350, "replays/nivel2.input");
 }
 BENCHMARK(Nivel2ReplayToTheEnd)->Unit(benchmark::kMillisecond);
 

@@ -61,7 +61,7 @@ TEST(Nivel2, TheSecondReedBedHidesThePlayerWhileTheSpearmanWalksPast) {
     EXPECT_NEAR(ronda["position"][0].get<float>(), hiding["player"]["position"][0].get<float>(), 1.5f);
 }
 
-TEST(Nivel2, TheLandingIsHeldAgainstFiveRaidersAndTheArcherKillsOnce) {
+TEST(Nivel2, TheLandingIsHeldTheArcherKillsOnceAndTheShrineGateEndsTheLevel) {
     const auto held = stateAfter(2740);
     EXPECT_EQ(held["flow"]["currentRoomIndex"], 2);
     EXPECT_EQ(held["waves"]["enemiesKilled"], 5);
@@ -75,8 +75,12 @@ TEST(Nivel2, TheLandingIsHeldAgainstFiveRaidersAndTheArcherKillsOnce) {
     EXPECT_EQ(again["player"]["hp"], 1);
     EXPECT_NEAR(again["player"]["position"][0].get<float>(), 154.f, 1.f) << "back at the night flag";
 
+    const auto island = stateAfter(4340);
+    EXPECT_EQ(island["flow"]["currentRoomIndex"], 4);
+    EXPECT_EQ(enemy(island, "IslandKnife")["behaviour"], "dead");
+    EXPECT_EQ(enemy(island, "IslandSling")["behaviour"], "dead");
     const auto end = stateAfter(4400);
-    EXPECT_EQ(end["scene"], "StageSelect 1");
+    EXPECT_EQ(end["scene"], "StageSelect 1") << "through the shrine's gate";
 }
 
 TEST(Nivel2, TheLevelDataHoldsTheSceneRoomsInThreeGroups) {
