@@ -25,6 +25,16 @@ std::size_t wiredInputs() {
     return counts[0];
 }
 
+// A player on a floor, just into a ground attack that switched its movement off.
+test::PlayerObjects& groundAttacking(PlayerRig& rig) {
+    rig.floor({0, 0});
+    auto& p = rig.spawn({0, 0});
+    p.player->stopOnGroundAttack = true;
+    rig.frames(3);
+    p.player->OnAttackPerformed();
+    return p;
+}
+
 } // namespace
 
 TEST(PlayerHub, ASecondRequestToWireInputLeavesOneSubscriptionAndAHeldWalkMovesOncePerStep) {
@@ -138,11 +148,7 @@ TEST(PlayerHub, WithoutAnAttackComponentAttackingIsNeverAllowed) {
 
 TEST(PlayerHub, TheAttackEndingAlwaysSwitchesMovementBackOn) {
     PlayerRig rig;
-    rig.floor({0, 0});
-    auto& p = rig.spawn({0, 0});
-    p.player->stopOnGroundAttack = true;
-    rig.frames(3);
-    p.player->OnAttackPerformed();
+    auto& p = groundAttacking(rig);
     EXPECT_FALSE(p.movement->enabled());
     rig.frames(1);
     EXPECT_EQ(p.animator->stateName(), "Attack");
@@ -162,11 +168,7 @@ TEST(PlayerHub, TheAttackEndingAlwaysSwitchesMovementBackOn) {
 
 TEST(PlayerHub, AHitDuringAGroundAttackGivesTheMovementBack) {
     PlayerRig rig;
-    rig.floor({0, 0});
-    auto& p = rig.spawn({0, 0});
-    p.player->stopOnGroundAttack = true;
-    rig.frames(3);
-    p.player->OnAttackPerformed();
+    auto& p = groundAttacking(rig);
     rig.frames(1);
     ASSERT_FALSE(p.movement->enabled());
     p.life->TakeDamage(1, {2, 0, 0});
