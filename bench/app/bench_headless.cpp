@@ -43,6 +43,12 @@ void EnemyTestReplay(benchmark::State& state) {
 }
 BENCHMARK(EnemyTestReplay)->Unit(benchmark::kMillisecond);
 
+// The lake villages from the first room to the shrine's gate, a fall and a death included.
+void Nivel2ReplayToTheEnd(benchmark::State& state) {
+    run(state, "nivel2", 4350, "replays/nivel2.input");
+}
+BENCHMARK(Nivel2ReplayToTheEnd)->Unit(benchmark::kMillisecond);
+
 // Every level object active at once; per frame this bounds the objects' logic from above.
 void ObjectsReplayToTheEnd(benchmark::State& state) {
     run(state, "objects_test", 960, "replays/objects_test.input");
