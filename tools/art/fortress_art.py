@@ -271,7 +271,7 @@ def tiles():
         Frame("wall_top", top), Frame("wall_top_b", capped(mossy(b))),
         Frame("wall_top_left", open_sides(top, {"top", "left"}, 2)),
         Frame("wall_top_right", open_sides(top, {"top", "right"}, 2)),
-        Frame("ashlar", a), Frame("ashlar_b", mossy(b)),
+        Frame("ashlar", a), Frame("ashlar_b", b),
         Frame("ashlar_left", open_sides(a, {"left"})), Frame("ashlar_right", open_sides(a, {"right"})),
         Frame("back", a.recolour(SHADE)), Frame("back_slit", arrow_slit(a.recolour(SHADE), "sky1")),
         Frame("back_slit_night", arrow_slit(a.recolour(SHADE), "night2")),
