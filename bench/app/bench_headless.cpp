@@ -43,6 +43,12 @@ void EnemyTestReplay(benchmark::State& state) {
 }
 BENCHMARK(EnemyTestReplay)->Unit(benchmark::kMillisecond);
 
+// The fortress from its first room to its gate, a fall and a death included.
+void Nivel3ReplayToTheEnd(benchmark::State& state) {
+    run(state, "nivel3", 5650, "replays/nivel3.input");
+}
+BENCHMARK(Nivel3ReplayToTheEnd)->Unit(benchmark::kMillisecond);
+
 // Every level object active at once; per frame this bounds the objects' logic from above.
 void ObjectsReplayToTheEnd(benchmark::State& state) {
     run(state, "objects_test", 960, "replays/objects_test.input");
