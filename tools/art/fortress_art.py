@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pixel import Canvas, Frame, dither, rng, write_art, write_records  # noqa: E402
 from edges import open_sides  # noqa: E402
 from backgrounds import W, gradient  # noqa: E402
+import markers  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 OUT = os.path.join(ROOT, "art", "nivel3")
@@ -157,60 +158,37 @@ def banner():
 
 
 def slab(cracked):
-    """A loose floor slab over a pit: it cracks when stepped on, then drops."""
-    body = Canvas(48, 10)
-    body.rect(0, 0, 48, 10, "ink")
-    body.rect(1, 1, 46, 8, "rock2")
-    body.hline(1, 46, 1, "rock4")
-    body.hline(1, 46, 2, "rock3")
-    body.hline(1, 46, 8, "rock1")
-    for x in (16, 32):
-        body.vline(x, 1, 8, "rock0")
-        body.vline(x + 1, 2, 7, "rock3")
+    """A loose floor slab over a pit: three stones on a shadow line; stepped on, it drops two pixels
+    with jagged cracks through it and dust trickling from the joints."""
     c = Canvas(52, 14)
-    if not cracked:
-        c.blit(body, 2, 0)
-        return c
-    for x0 in (9, 25, 40):
-        for i in range(8):
-            body.set(x0 + (i % 3) - 1, 1 + i, "ink")
-    c.blit(body, 2, 2)
-    for x in range(3, 50, 6):  # dust falling from the joints
-        c.set(x, 13, "rock3")
+    top = 2 if cracked else 0
+    c.rect(2, top, 48, 10, "ink")
+    for y, colour in zip(range(top + 1, top + 9), ["rock4", "rock3", "rock2", "rock2", "rock2", "rock2", "rock2",
+                                                  "rock1"]):
+        c.hline(3, 48, y, colour)
+    for x in (18, 34):
+        c.vline(x, top + 1, top + 8, "rock0")
+        c.vline(x + 1, top + 2, top + 7, "rock3")
+    if cracked:
+        for x0 in (11, 27, 42):
+            c.line(x0, top + 1, x0 - 1, top + 4, "ink")
+            c.line(x0 - 1, top + 4, x0 + 1, top + 8, "ink")
+        for x in range(5, 50, 6):
+            c.set(x, 13, "rock3")
     return c
 
 
 def portcullis(open_):
-    """The keep's gate: a stone arch with an iron grille, raised when open to a warm hall."""
-    w, h = 32, 48
-    t = Canvas(w, h)
-    cx, cy = 16, 16
-    for y in range(h):
-        for x in range(w):
-            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
-            arch = (y < cy and 10 <= d <= 16) or (y >= cy and (x < 6 or x >= 26))
-            inside = (y < cy and d < 10) or (y >= cy and 6 <= x < 26)
-            if arch:
-                a = math.atan2(y + 0.5 - cy, x + 0.5 - cx)
-                seam = abs(math.sin(a * 4.5)) < 0.18 or (y >= cy and (y - cy) % 6 == 5)
-                c = "rock0" if seam else "rock3" if x < cx and d > 13 else "rock2"
-                t.set(x, y, c)
-            elif inside:
-                t.set(x, y, "ember" if open_ and dither(x, y, 0.3) else "flame" if open_ else "shadow")
-    grille_bottom = 12 if open_ else h - 1
-    for x in range(7, 26, 4):
-        for y in range(4, grille_bottom):
-            if t.get(x, y) not in (None,) and ((y < cy and math.hypot(x + 0.5 - cx, y + 0.5 - cy) < 10)
-                                                or y >= cy):
-                t.set(x, y, "rock1")
-    for y in range(8, grille_bottom, 5):
-        for x in range(6, 26):
-            if (y >= cy or math.hypot(x + 0.5 - cx, y + 0.5 - cy) < 10):
-                t.set(x, y, "rock1")
-    if not open_:
-        for x in range(7, 26, 4):
-            t.set(x, h - 1, "rock3")  # the spikes of the grille in the ground
-    t.outline("ink")
+    """The keep's gate: the stone arch of the level-end gate with an iron grille in it, raised when
+    open to let the warm hall show."""
+    t = markers.gate(open_).copy()
+    bottom = 14 if open_ else t.height - 2
+    for y in range(6, bottom):
+        for x in range(7, 26):
+            if t.get(x, y) in (None, "ink", "rock0", "rock1", "rock2", "rock3", "rock4"):
+                continue  # the arch and its outline stay stone
+            if x % 4 == 3 or y % 5 == 3:
+                t.set(x, y, "rock1" if x % 4 == 3 else "rock2")
     return t
 
 
