@@ -49,6 +49,12 @@ void Nivel2ReplayToTheEnd(benchmark::State& state) {
 }
 BENCHMARK(Nivel2ReplayToTheEnd)->Unit(benchmark::kMillisecond);
 
+// The fortress from its first room to its gate, a fall and a death included.
+void Nivel3ReplayToTheEnd(benchmark::State& state) {
+    run(state, "nivel3", 5650, "replays/nivel3.input");
+}
+BENCHMARK(Nivel3ReplayToTheEnd)->Unit(benchmark::kMillisecond);
+
 // Every level object active at once; per frame this bounds the objects' logic from above.
 void ObjectsReplayToTheEnd(benchmark::State& state) {
     run(state, "objects_test", 960, "replays/objects_test.input");
