@@ -20,6 +20,8 @@ struct LevelReplay {
 
 const LevelReplay levels[] = {
     {"tutorial", 2000},
+    {"nivel1", 6400},
+    {"nivel2", 4600},
     {"nivel3", 6600},
 };
 
