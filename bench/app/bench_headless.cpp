@@ -51,7 +51,7 @@ BENCHMARK(Nivel2ReplayToTheEnd)->Unit(benchmark::kMillisecond);
 
 // The fortress from its first room to its gate, a fall and a death included.
 void Nivel3ReplayToTheEnd(benchmark::State& state) {
-    run(state, "nivel3", 5650, "replays/nivel3.input");
+    run(state, "nivel3", 5690, "replays/nivel3.input");
 }
 BENCHMARK(Nivel3ReplayToTheEnd)->Unit(benchmark::kMillisecond);
 
