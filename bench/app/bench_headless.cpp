@@ -49,9 +49,9 @@ void ObjectsReplayToTheEnd(benchmark::State& state) {
 }
 BENCHMARK(ObjectsReplayToTheEnd)->Unit(benchmark::kMillisecond);
 
-// The fields played from the first room to the gate (cleared by frame 5850).
+// The fields played from the first room to the gate (cleared by frame 6170).
 void Nivel1ReplayToTheEnd(benchmark::State& state) {
-    run(state, "nivel1", 5850, "replays/nivel1.input");
+    run(state, "nivel1", 6170, "replays/nivel1.input");
 }
 BENCHMARK(Nivel1ReplayToTheEnd)->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,7 @@ struct LevelReplay {
 
 const LevelReplay levels[] = {
     {"tutorial", 2000},
-    {"nivel1", 6400},
+    {"nivel1", 6800},
 };
 
 // What one run of a replay saw, up to the moment the level was cleared.
