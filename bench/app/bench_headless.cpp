@@ -28,44 +28,32 @@ void run(benchmark::State& state, const std::string& scene, long frames, const s
     std::filesystem::remove_all(saves);
 }
 
-void DemoScene600Frames(benchmark::State& state) {
-    run(state, "demo", 600, "");
-}
-BENCHMARK(DemoScene600Frames)->Unit(benchmark::kMillisecond);
+// Each one whole run; a replay's frames reach its end.
+struct WholeRun {
+    const char* name;
+    const char* scene;
+    long frames;
+    const char* input;
+};
 
-void TutorialReplayToTheEnd(benchmark::State& state) {
-    run(state, "tutorial", 1700, "replays/tutorial.input");
-}
-BENCHMARK(TutorialReplayToTheEnd)->Unit(benchmark::kMillisecond);
+const WholeRun wholeRuns[] = {
+    {"DemoScene600Frames", "demo", 600, ""},
+    {"TutorialReplayToTheEnd", "tutorial", 1700, "replays/tutorial.input"},
+    {"EnemyTestReplay", "enemy_test", 720, "replays/enemy_test.input"},
+    // The three levels from the first room to the gate, their deaths and falls included.
+    {"Nivel1ReplayToTheEnd", "nivel1", 6170, "replays/nivel1.input"},
+    {"Nivel2ReplayToTheEnd", "nivel2", 4350, "replays/nivel2.input"},
+    {"Nivel3ReplayToTheEnd", "nivel3", 5690, "replays/nivel3.input"},
+    // Every level object active at once; per frame this bounds the objects' logic from above.
+    {"ObjectsReplayToTheEnd", "objects_test", 960, "replays/objects_test.input"},
+};
 
-void EnemyTestReplay(benchmark::State& state) {
-    run(state, "enemy_test", 720, "replays/enemy_test.input");
-}
-BENCHMARK(EnemyTestReplay)->Unit(benchmark::kMillisecond);
-
-// The fields played from the first room to the gate, a death and a fall included
-// (cleared by frame 6170).
-void Nivel1ReplayToTheEnd(benchmark::State& state) {
-    run(state, "nivel1", 6170, "replays/nivel1.input");
-}
-BENCHMARK(Nivel1ReplayToTheEnd)->Unit(benchmark::kMillisecond);
-
-// The lake villages from the first room to the shrine's gate, a fall and a death included.
-void Nivel2ReplayToTheEnd(benchmark::State& state) {
-    run(state, "nivel2", 4350, "replays/nivel2.input");
-}
-BENCHMARK(Nivel2ReplayToTheEnd)->Unit(benchmark::kMillisecond);
-
-// The fortress from its first room to its gate, a fall and a death included.
-void Nivel3ReplayToTheEnd(benchmark::State& state) {
-    run(state, "nivel3", 5690, "replays/nivel3.input");
-}
-BENCHMARK(Nivel3ReplayToTheEnd)->Unit(benchmark::kMillisecond);
-
-// Every level object active at once; per frame this bounds the objects' logic from above.
-void ObjectsReplayToTheEnd(benchmark::State& state) {
-    run(state, "objects_test", 960, "replays/objects_test.input");
-}
-BENCHMARK(ObjectsReplayToTheEnd)->Unit(benchmark::kMillisecond);
+const bool registered = [] {
+    for (const WholeRun& r : wholeRuns)
+        benchmark::RegisterBenchmark(r.name, [r](benchmark::State& state) {
+            run(state, r.scene, r.frames, r.input);
+        })->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace
