@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -237,6 +238,53 @@ InputScript::Parsed InputScript::load(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return parse(text.str(), path);
+}
+
+namespace {
+// Nine significant digits bring a float back exactly.
+std::string coordinate(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+    return buf;
+}
+} // namespace
+
+std::string InputScript::format(const std::vector<ScriptEvent>& events) {
+    using K = ScriptEvent::Kind;
+    std::string out;
+    for (const ScriptEvent& e : events) {
+        std::string line = std::to_string(e.frame) + " ";
+        const std::string finger = std::to_string(e.fingerId);
+        const std::string at = " " + coordinate(e.position.x) + " " + coordinate(e.position.y);
+        switch (e.kind) {
+        case K::KeyDown:
+        case K::KeyUp:
+            line += std::string("key ") + (e.kind == K::KeyDown ? "down " : "up ") + keyName(e.key);
+            break;
+        case K::TouchDown:
+            line += "touch down " + finger + at;
+            break;
+        case K::TouchMove:
+            line += "touch move " + finger + at;
+            break;
+        case K::TouchUp:
+            line += "touch up " + finger;
+            break;
+        case K::PadDown:
+        case K::PadUp:
+            line += std::string("pad ") + (e.kind == K::PadDown ? "down " : "up ") +
+                    std::string(padInputName(e.pad));
+            break;
+        case K::PadConnect:
+            line += "pad connect";
+            break;
+        case K::PadDisconnect:
+            line += "pad disconnect";
+            break;
+        }
+        out += line + "\n";
+    }
+    return out;
 }
 
 void InputScript::apply(long frame, InputState& state) {

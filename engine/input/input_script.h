@@ -39,6 +39,8 @@ class InputScript {
     // Every problem is reported as "file:line: what is wrong"; a script with errors has no events.
     static Parsed parse(std::string_view text, std::string_view fileName);
     static Parsed load(const std::string& path);
+    // The events as script text, one line each, that parse() reads back as the same events.
+    static std::string format(const std::vector<ScriptEvent>& events);
 
     const std::vector<ScriptEvent>& events() const { return events_; }
     long lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }

@@ -22,17 +22,33 @@ void InputSystem::useScript(InputScript script) {
     script_ = std::move(script);
 }
 
+void InputSystem::startRecording() {
+    recorded_.clear();
+    recording_ = true;
+    recordingStart_ = frame_;
+    state_.setJournalFrame(0);
+    state_.setJournal(&recorded_);
+}
+
+std::vector<ScriptEvent> InputSystem::stopRecording() {
+    state_.setJournal(nullptr);
+    recording_ = false;
+    return std::move(recorded_);
+}
+
 void InputSystem::beginFrame() {
     state_.newFrame();
+    state_.setJournalFrame(frame_ - recordingStart_);
     if (devices_.started()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            devices_.handle(e, state_, settings_.stickThreshold);
+            if (devicesDriveGame_) devices_.handle(e, state_, settings_.stickThreshold);
             sdlEvent.raise(e);
         }
     }
     if (script_) script_->apply(frame_, state_);
     ++frame_;
+    inputRead.raise();
     for (const PointerEvent& p : state_.pointerEvents())
         pointer.raise(p);
 }

@@ -10,6 +10,7 @@ namespace engine {
 Prefs::Prefs(std::filesystem::path folder, Access access)
     : file_(folder / "prefs"), backup_(folder / "prefs.bak"), temp_(folder / "prefs.tmp"),
       saving_(access == Access::ReadWrite) {
+    if (access == Access::Memory) return;
     std::error_code ec;
     if (saving_ && !folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) log::error("Preferences folder " + folder.string() + " cannot be created: " + ec.message());

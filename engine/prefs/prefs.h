@@ -35,6 +35,8 @@ class Prefs : public EngineSystem {
         ReadWrite,
         // Reads only: never creates, renames or rewrites a file (the save dump tool).
         ReadOnly,
+        // Starts empty and touches no file at all: a replay plays without the player's saves.
+        Memory,
     };
 
     // Loads the store kept in `folder`, creating the folder if needed (ReadWrite).

@@ -57,6 +57,8 @@ class FlowController : public engine::Component {
     void SetLastCheckpoint(const Checkpoint& _checkpoint);
     static void SetRoomToGo(int _roomIndex) { static_roomIndexToGo = _roomIndex; }
     void ExitLevel();
+    // A level scene's lower-cased name holds "nivel" or "tutorial".
+    static bool IsLevelScene(std::string _sceneName);
 
     // The level clock on the same object.
     void SaveClearedLevel();

@@ -36,8 +36,8 @@ class PauseManager : public engine::Component {
     // The panel's exit: game time runs again so that the fade can, and the stage select loads.
     void ExitLevel();
     bool IsPaused() const { return isPaused; }
-    // The window lost the focus: a running game pauses, a paused one stays paused.
-    static void PauseIfRunning();
+    // The window lost the focus: a running game pauses (true), a paused one stays paused.
+    static bool PauseIfRunning();
 
     void onCreate() override;
     void onEnable() override;

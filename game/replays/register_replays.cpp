@@ -1,0 +1,26 @@
+#include "game/replays/register_replays.h"
+
+#include "engine/content/registry.h"
+#include "game/replays/run_options.h"
+#include "game/replays/split_label.h"
+
+namespace game {
+
+void registerReplays(engine::TypeRegistry& registry) {
+    registry.component<SplitLabel>("SplitLabel")
+        .field("panel", &SplitLabel::panel)
+        .field("label", &SplitLabel::label)
+        .field("aheadColor", &SplitLabel::aheadColor)
+        .field("behindColor", &SplitLabel::behindColor);
+    registry.component<RunOptions>("RunOptions")
+        .field("ghostLabel", &RunOptions::ghostLabel)
+        .field("speedLabel", &RunOptions::speedLabel)
+        .field("noDamageLabel", &RunOptions::noDamageLabel)
+        .field("forgivingJumpsLabel", &RunOptions::forgivingJumpsLabel)
+        .method("ToggleGhost", &RunOptions::ToggleGhost)
+        .method("NextSpeed", &RunOptions::NextSpeed)
+        .method("ToggleNoDamage", &RunOptions::ToggleNoDamage)
+        .method("ToggleForgivingJumps", &RunOptions::ToggleForgivingJumps);
+}
+
+} // namespace game

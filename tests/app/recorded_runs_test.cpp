@@ -1,0 +1,131 @@
+// Every level run is recorded in the save folder; the best one plays back to the live run's end, races
+// the next runs as splits, and an assisted run never takes its place.
+#include "app/app.h"
+#include "engine/prefs/prefs.h"
+#include "game/replays/replay_file.h"
+#include "game/replays/split_label.h"
+#include "headless_options.h"
+#include "umbral_process.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string tutorialInput = std::string(UMBRAL_CONTENT_DIR) + "/replays/tutorial.input";
+
+struct RecordedRuns : ::testing::Test {
+    fs::path saves = test::tempPath("recorded-runs");
+    fs::path state = test::tempPath("recorded-runs-state.json");
+    void SetUp() override { fs::remove_all(saves); }
+    void TearDown() override {
+        fs::remove_all(saves);
+        fs::remove(state);
+    }
+
+    // A headless run: the tutorial fed `input`, or the replay `replay`; its state file.
+    nlohmann::json run(long frames, const std::string& input, const fs::path& folder,
+                       const std::string& replay = {}) {
+        app::Options o = test::headless(replay.empty() ? "tutorial" : "", frames);
+        o.saveDir = folder.string();
+        o.inputScript = input;
+        o.replay = replay;
+        o.stateFile = state.string();
+        EXPECT_EQ(app::App(o).run(), 0);
+        std::ifstream in(state);
+        return nlohmann::json::parse(in);
+    }
+    game::Replay kept(const fs::path& file) {
+        auto loaded = game::LoadReplay(file, "");
+        EXPECT_TRUE(loaded.replay) << loaded.problem;
+        return loaded.replay.value_or(game::Replay{});
+    }
+    fs::path best() const { return game::BestReplayFile(saves, "tutorial"); }
+    fs::path last() const { return game::LastReplayFile(saves, "tutorial"); }
+};
+
+// The tutorial's input, every line `frames` later: the same run, slower.
+std::string lateInput(long frames) {
+    std::ifstream in(tutorialInput);
+    std::ostringstream out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto space = line.find(' ');
+        out << std::stol(line.substr(0, space)) + frames << line.substr(space) << "\n";
+    }
+    const std::string file = test::tempPath("late.input").string();
+    std::ofstream(file) << out.str();
+    return file;
+}
+
+} // namespace
+
+TEST_F(RecordedRuns, TheBestRunOfTwoPlaysBackToTheLiveRunsEndState) {
+    run(2000, tutorialInput, saves);
+    const game::Replay first = kept(best());
+    ASSERT_TRUE(first.clearTime);
+    EXPECT_EQ(first.scene, "tutorial");
+    EXPECT_EQ(first.splits.size(), 3u); // three room exits before the gate
+    run(2000, tutorialInput, saves);    // as fast, so no new best: the first run stays the best
+    EXPECT_EQ(kept(best()).clearTime, first.clearTime);
+    EXPECT_EQ(kept(best()).input, first.input);
+
+    // The live run, cut where the recording ended (the gate loads the next scene), in a fresh folder.
+    const nlohmann::json live = run(first.frames, tutorialInput, saves / "fresh");
+    const nlohmann::json played = run(-1, "", saves / "watch", best().string());
+    EXPECT_EQ(played, live);
+    EXPECT_EQ(played["frame"], first.frames);
+    EXPECT_FALSE(fs::exists(saves / "watch" / "prefs")); // a replay saves nothing
+}
+
+TEST_F(RecordedRuns, ASlowerRunSeesItsSplitAgainstTheBestRun) {
+    run(2000, tutorialInput, saves);
+    // 40 frames late: the first room is left about two thirds of a second behind the best run.
+    const nlohmann::json behind = run(450, lateInput(40), saves);
+    const game::Replay fast = kept(best()), slow = kept(last());
+    ASSERT_EQ(slow.splits.size(), 1u);
+    const float difference = slow.splits[0].seconds - fast.splitFor(0)->seconds;
+    EXPECT_GT(difference, 0.6f);
+    EXPECT_LT(difference, 0.75f);
+    EXPECT_EQ(behind["split"], game::SplitText(difference));
+    EXPECT_EQ(kept(best()).clearTime, fast.clearTime);
+}
+
+TEST_F(RecordedRuns, AFasterAssistedRunIsMarkedAndKeepsTheBestTimeAndRun) {
+    run(2000, lateInput(40), saves);
+    const game::Replay unassisted = kept(best());
+    {
+        engine::Prefs store(saves);
+        store.setInt("assist_noDamage", 1);
+    }
+    run(2000, tutorialInput, saves); // 40 frames faster, with an assist on
+    engine::Prefs store(saves);
+    ASSERT_TRUE(store.hasKey("tutorial_assistedTime"));
+    EXPECT_LT(store.getFloat("tutorial_assistedTime"), *unassisted.clearTime - 0.5f);
+    EXPECT_EQ(store.getFloat("tutorial_lastTime"), store.getFloat("tutorial_assistedTime"));
+    EXPECT_EQ(store.getInt("tutorial_lastTimeAssisted"), 1);
+    EXPECT_EQ(store.getFloat("tutorial_time[0]"), *unassisted.clearTime);
+    EXPECT_FALSE(store.hasKey("tutorial_time[1]"));
+    EXPECT_EQ(kept(best()).input, unassisted.input);
+}
+
+TEST(RecordedRun, OfOtherContentIsRefusedNamingTheFile) {
+    const fs::path saves = test::tempPath("other-content");
+    fs::remove_all(saves);
+    game::Replay other;
+    other.scene = "tutorial";
+    other.content = "0000000000000000";
+    const fs::path file = saves / "other.replay";
+    ASSERT_EQ(game::WriteReplay(file, other), "");
+    test::UmbralProcess p({"--headless", "--replay", file.string(), "--save-dir", saves.string()});
+    EXPECT_EQ(p.finish(), 2);
+    EXPECT_NE(p.err().find("umbral: " + file.string() +
+                           ": recorded with other content (content 0000000000000000, "
+                           "this game's is "),
+              std::string::npos)
+        << p.err();
+    fs::remove_all(saves);
+}
