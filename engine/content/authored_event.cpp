@@ -17,7 +17,8 @@ void AuthoredEvent::invoke() const {
 }
 
 namespace {
-bool readArg(const Json& j, ArgKind kind, AuthoredEvent::Call& call, LoadContext& ctx) {
+bool readArg(const Json& j, const MethodInfo& op, AuthoredEvent::Call& call, LoadContext& ctx) {
+    const ArgKind kind = op.arg;
     auto s = ctx.at("arg");
     auto wrong = [&] {
         ctx.error(std::string("the operation ") + call.method + " takes " + argKindName(kind) + ", got " +
@@ -44,6 +45,7 @@ bool readArg(const Json& j, ArgKind kind, AuthoredEvent::Call& call, LoadContext
     case ArgKind::String:
         if (!j.is_string()) return wrong();
         call.arg = j.get<std::string>();
+        if (op.argIsSceneName) checkSceneName(j.get<std::string>(), ctx);
         return true;
     case ArgKind::Object: {
         call.arg = Ref<GameObject>();
@@ -101,7 +103,7 @@ void FieldCodec<AuthoredEvent>::read(const Json& j, AuthoredEvent& out, LoadCont
             ctx.error(std::string("the operation ") + call.method + " needs an argument (" +
                       argKindName(call.op->arg) + ")");
         } else if (c.contains("arg")) {
-            readArg(c["arg"], call.op->arg, call, ctx);
+            readArg(c["arg"], *call.op, call, ctx);
         }
         auto k = ctx.at("object");
         const std::string type = call.component;

@@ -1,9 +1,25 @@
 #include "engine/content/registry.h"
 
+#include "engine/content/codecs.h"
+#include "engine/content/content.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace engine {
+
+void checkSceneName(const std::string& name, LoadContext& ctx) {
+    const Content* content = ctx.content();
+    if (!content || name.empty()) return;
+    const auto& scenes = content->settings().scenes;
+    if (scenes.empty() || std::find(scenes.begin(), scenes.end(), name) != scenes.end()) return;
+    ctx.error("no scene named '" + name + "' in the scene list (project.json: scenes)");
+}
+
+void readSceneName(const Json& j, std::string& out, LoadContext& ctx) {
+    FieldCodec<std::string>::read(j, out, ctx);
+    checkSceneName(out, ctx);
+}
 
 const char* argKindName(ArgKind k) {
     switch (k) {

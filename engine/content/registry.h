@@ -35,7 +35,14 @@ const char* argKindName(ArgKind k);
 struct MethodInfo {
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const CallArg&)> call;
+    bool argIsSceneName = false; // a string argument that must name a scene of the scene list
 };
+
+// A scene name read from data must be in the project's scene list; reported where it was read. Content
+// read without project settings (no scene list) is not checked.
+void checkSceneName(const std::string& name, LoadContext& ctx);
+// Reads a string field that holds a scene's name and checks it.
+void readSceneName(const Json& j, std::string& out, LoadContext& ctx);
 
 struct FieldInfo {
     std::string name;
@@ -81,6 +88,24 @@ class TypeRegistry {
             info_.fields.push_back({std::move(name), [member](void* self, const Json& j, LoadContext& ctx) {
                                         FieldCodec<F>::read(j, static_cast<T*>(self)->*member, ctx);
                                     }});
+            return *this;
+        }
+
+        // A string field holding a scene's name, checked against the scene list.
+        template <class C>
+        requires std::derived_from<T, C> Builder& sceneField(std::string name, std::string C::*member) {
+            info_.fields.push_back({std::move(name), [member](void* self, const Json& j, LoadContext& ctx) {
+                                        readSceneName(j, static_cast<T*>(self)->*member, ctx);
+                                    }});
+            return *this;
+        }
+
+        // An operation whose argument is a scene's name, checked against the scene list.
+        template <class C>
+        requires std::derived_from<T, C> Builder& sceneMethod(std::string name,
+                                                              void (C::*fn)(const std::string&)) {
+            method(name, fn);
+            info_.methods[name].argIsSceneName = true;
             return *this;
         }
 

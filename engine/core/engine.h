@@ -101,6 +101,8 @@ class Engine {
     void setSceneBuilder(SceneBuilder b) { sceneBuilder_ = std::move(b); }
     // Takes effect at the end of the frame. Names outside the scene list are refused with a log line.
     bool loadScene(const std::string& name);
+    // A load asked for this frame, not yet made.
+    bool sceneLoadPending() const { return pendingScene_.has_value(); }
     bool loadScene(int buildIndex);
     // Loads now (start-up and tests).
     bool loadSceneNow(const std::string& name);

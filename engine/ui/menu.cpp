@@ -40,8 +40,10 @@ void Menu::onUpdate() {
     const int count = int(buttons().size());
     if (count > 0) {
         focus_ = std::min(focus_, count - 1);
+        const int before = focus_;
         if (input->buttonPressed(next)) focus_ = (focus_ + 1) % count;
         if (input->buttonPressed(previous)) focus_ = (focus_ + count - 1) % count;
+        if (focus_ != before) onFocusMoved.raise();
     }
     placeMarker();
     if (input->buttonPressed(submit))

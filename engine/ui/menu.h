@@ -31,6 +31,7 @@ class Menu : public Component {
     std::string submit = "Submit";
     std::string back = "Back";
     Event<> onBack;
+    Event<> onFocusMoved; // the focus went to another button by a key or the pad
 
     std::vector<Button*> buttons() const;
     Button* focused() const;

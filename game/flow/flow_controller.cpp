@@ -11,6 +11,7 @@
 #include "game/enemies/field_of_view.h"
 #include "game/flow/cambio_dia.h"
 #include "game/flow/checkpoint.h"
+#include "game/flow/pause_manager.h"
 #include "game/flow/screen_fade.h"
 #include "game/foundation/global_values.h"
 #include "game/persistence/assists.h"
@@ -303,7 +304,12 @@ bool FlowController::IsPlayableScene() {
 }
 
 void FlowController::ExitLevel() {
-    FadeAndDo([this] { engine().loadScene("StageSelect 1"); });
+    // The end of the fade is reached only if this scene outlived the load: it was refused (not in the
+    // scene list, or it would not build), and the level goes on.
+    FadeAndDo([this] { engine().loadScene(stageSelectScene); },
+              [this] {
+                  if (!engine().sceneLoadPending()) PauseManager::ExitRefused();
+              });
 }
 
 // ---- debug drawing -----------------------------------------------------------------------------

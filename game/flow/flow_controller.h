@@ -56,7 +56,9 @@ class FlowController : public engine::Component {
     Room* GetCurrentRoom() const;
     void SetLastCheckpoint(const Checkpoint& _checkpoint);
     static void SetRoomToGo(int _roomIndex) { static_roomIndexToGo = _roomIndex; }
+    // Back to the stage select through a fade; a refused load leaves the level running, unpaused.
     void ExitLevel();
+    inline static const std::string stageSelectScene = "StageSelect 1";
     // A level scene's lower-cased name holds "nivel" or "tutorial".
     static bool IsLevelScene(std::string _sceneName);
 

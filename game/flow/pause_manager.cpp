@@ -3,9 +3,8 @@
 #include "engine/content/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/render/full_screen.h"
 #include "game/audio/audio_manager.h"
-#include "game/flow/screen_fade.h"
+#include "game/flow/flow_controller.h"
 #include "game/foundation/input_manager.h"
 #include "game/persistence/assists.h"
 
@@ -49,13 +48,11 @@ void PauseManager::TogglePause() {
 
 void PauseManager::ExitLevel() {
     engine().setTimeScale(1);
-    engine::Engine& e = engine();
-    const std::string scene = exitSceneName;
-    auto load = [&e, scene] { e.loadScene(scene); };
-    if (engine::FullScreenFade* fade = fadeImg.get())
-        FadeAndDo(*fade, fadeTime, load);
-    else
-        load();
+    if (FlowController* flow = FlowController::Instance.get()) {
+        flow->ExitLevel();
+    } else if (!engine().loadScene(FlowController::stageSelectScene)) {
+        ExitRefused();
+    }
     AudioManager::PlaySFX(ClipId::DialogueAppear);
 }
 
@@ -64,6 +61,11 @@ bool PauseManager::PauseIfRunning() {
     if (!pause || pause->isPaused) return false;
     pause->TogglePause();
     return true;
+}
+
+void PauseManager::ExitRefused() {
+    engine::log::error("Leaving the level was refused: the level goes on");
+    if (PauseManager* pause = Instance.get(); pause && pause->isPaused) pause->TogglePause();
 }
 
 } // namespace game

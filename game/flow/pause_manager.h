@@ -10,10 +10,6 @@
 
 #include <string>
 
-namespace engine {
-class FullScreenFade;
-}
-
 namespace game {
 
 class PauseManager : public engine::Component {
@@ -25,19 +21,16 @@ class PauseManager : public engine::Component {
     bool isPaused = false;
     engine::Ref<engine::GameObject> pausePanel;  // shown while paused
     engine::Ref<engine::GameObject> pauseButton; // hidden while paused
-    // Leaving the level: the screen fades to dark over fadeTime, then this scene loads. Without a fade
-    // the scene loads at once.
-    engine::Ref<engine::FullScreenFade> fadeImg;
-    float fadeTime = 1.5f;
-    std::string exitSceneName = "StageSelect 1";
 
     // Also what the pause action, the pause button and the panel's resume button call.
     void TogglePause();
-    // The panel's exit: game time runs again so that the fade can, and the stage select loads.
+    // The panel's exit: game time runs again so that the level's fade can, and the stage select loads.
     void ExitLevel();
     bool IsPaused() const { return isPaused; }
     // The window lost the focus: a running game pauses (true), a paused one stays paused.
     static bool PauseIfRunning();
+    // Leaving was refused: the level goes on, a paused game running again.
+    static void ExitRefused();
 
     void onCreate() override;
     void onEnable() override;

@@ -29,9 +29,6 @@ void registerFlow(engine::TypeRegistry& registry) {
         .field("isPaused", &PauseManager::isPaused)
         .field("pausePanel", &PauseManager::pausePanel)
         .field("pauseButton", &PauseManager::pauseButton)
-        .field("fadeImg", &PauseManager::fadeImg)
-        .field("fadeTime", &PauseManager::fadeTime)
-        .field("exitSceneName", &PauseManager::exitSceneName)
         .method("TogglePause", &PauseManager::TogglePause)
         .method("ExitLevel", &PauseManager::ExitLevel);
     registry.component<CurrentObjectiveText>("CurrentObjectiveText")
@@ -48,9 +45,9 @@ void registerFlow(engine::TypeRegistry& registry) {
     registry.component<SceneController>("SceneController")
         .field("sceneReferenceType", &SceneController::sceneReferenceType)
         .field("scene", &SceneController::scene)
-        .field("sceneName", &SceneController::sceneName)
-        .method("EndLevel", &SceneController::EndLevel)
-        .method("GoToScene", &SceneController::GoToScene);
+        .sceneField("sceneName", &SceneController::sceneName)
+        .sceneMethod("EndLevel", &SceneController::EndLevel)
+        .sceneMethod("GoToScene", &SceneController::GoToScene);
 }
 
 } // namespace game

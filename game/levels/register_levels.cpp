@@ -56,7 +56,7 @@ void registerLevels(engine::TypeRegistry& registry) {
         .field("firstRoomIndex", &RoomGroup::firstRoomIndex)
         .field("lastRoomIndex", &RoomGroup::lastRoomIndex);
     registry.record<Level>("Level")
-        .field("sceneName", &Level::sceneName)
+        .sceneField("sceneName", &Level::sceneName)
         .field("levelTitle", &Level::levelTitle)
         .field("description", &Level::description)
         .field("rooms", &Level::rooms)

@@ -171,9 +171,15 @@ void SaveLoadManager::DeleteTimesForLevel(const std::string& _levelName) {
 void SaveLoadManager::SaveTimesToBeat(const std::vector<Level>& levels) {
     engine::log::message("Saving times to beat");
     inOneWrite([&](engine::Prefs& s) {
-        for (const Level& level : levels)
+        for (const Level& level : levels) {
+            // A level cleared before the first visit of the map keeps the player's own last time.
+            const std::string lastKey = level.sceneName + G::lastTime_key;
+            const bool clearedBefore = s.hasKey(lastKey);
+            const float lastTime = s.getFloat(lastKey, -1);
             for (float time : level.timesToBeat)
                 SaveLevelTime(level.sceneName, time);
+            if (clearedBefore) s.setFloat(lastKey, lastTime);
+        }
         s.setInt(G::playedBefore_key, 1);
     });
 }

@@ -5,8 +5,8 @@
 
 namespace game {
 namespace {
-std::string onOff(bool on) {
-    return on ? "On" : "Off";
+std::string yesNo(bool on) {
+    return on ? "Sí" : "No";
 }
 
 void write(const engine::Ref<engine::Text>& label, const std::string& text) {
@@ -20,10 +20,10 @@ void RunOptions::onEnable() {
 
 void RunOptions::ShowOptions() {
     const Assists a = Assists::Stored();
-    write(ghostLabel, "Ghost: " + onOff(Ghost::Shown()));
-    write(speedLabel, "Speed: " + std::to_string(a.speedPercent) + "%");
-    write(noDamageLabel, "No damage: " + onOff(a.noDamage));
-    write(forgivingJumpsLabel, "Forgiving jumps: " + onOff(a.forgivingJumps));
+    write(ghostLabel, "Fantasma: " + yesNo(Ghost::Shown()));
+    write(speedLabel, "Velocidad: " + std::to_string(a.speedPercent) + " %");
+    write(noDamageLabel, "Sin daño: " + yesNo(a.noDamage));
+    write(forgivingJumpsLabel, "Saltos fáciles: " + yesNo(a.forgivingJumps));
 }
 
 void RunOptions::ToggleGhost() {

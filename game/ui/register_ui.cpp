@@ -4,6 +4,7 @@
 #include "game/ui/change_ui.h"
 #include "game/ui/character_select.h"
 #include "game/ui/credits_flow.h"
+#include "game/ui/menu_sounds.h"
 #include "game/ui/stage_select.h"
 #include "game/ui/stage_select_button.h"
 #include "game/ui/timeline_controller.h"
@@ -32,13 +33,16 @@ void registerGameUi(engine::TypeRegistry& registry) {
         .field("CharName", &UIController::CharName)
         .field("OxmaroName", &UIController::OxmaroName)
         .field("IlyanquiName", &UIController::IlyanquiName);
+    registry.component<MenuSounds>("MenuSounds")
+        .field("moveSound", &MenuSounds::moveSound)
+        .field("chooseSound", &MenuSounds::chooseSound);
     registry.component<TitleScreen>("TitleScreen")
-        .field("sceneToLoad", &TitleScreen::sceneToLoad)
-        .field("creditsScene", &TitleScreen::creditsScene)
+        .sceneField("sceneToLoad", &TitleScreen::sceneToLoad)
+        .sceneField("creditsScene", &TitleScreen::creditsScene)
         .method("StartGame", &TitleScreen::StartGame)
         .method("Credits", &TitleScreen::Credits);
     registry.component<CharacterSelect>("CharacterSelect")
-        .field("sceneToLoad", &CharacterSelect::sceneToLoad)
+        .sceneField("sceneToLoad", &CharacterSelect::sceneToLoad)
         .field("characterAnimators", &CharacterSelect::characterAnimators)
         .field("bannerAnimators", &CharacterSelect::bannerAnimators)
         .field("descriptions", &CharacterSelect::descriptions)
@@ -50,11 +54,11 @@ void registerGameUi(engine::TypeRegistry& registry) {
     registry.component<CreditsFlow>("CreditsFlow")
         .field("logos", &CreditsFlow::logos)
         .field("timerGoing", &CreditsFlow::timerGoing)
-        .field("sceneToLoad", &CreditsFlow::sceneToLoad);
+        .sceneField("sceneToLoad", &CreditsFlow::sceneToLoad);
     registry.component<VideoScene>("VideoScene")
         .field("videoObject", &VideoScene::videoObject)
         .field("video", &VideoScene::video)
-        .field("sceneToLoad", &VideoScene::sceneToLoad);
+        .sceneField("sceneToLoad", &VideoScene::sceneToLoad);
     registry.component<TimelineController>("TimelineController")
         .field("director", &TimelineController::director)
         .field("isLooping", &TimelineController::isLooping)
@@ -65,7 +69,7 @@ void registerGameUi(engine::TypeRegistry& registry) {
         .method("SetLoop", &TimelineController::SetLoop)
         .method("LoopTrack", &TimelineController::LoopTrack)
         .method("LoopTrackPlus", &TimelineController::LoopTrackPlus)
-        .method("EndScene", &TimelineController::EndScene)
+        .sceneMethod("EndScene", &TimelineController::EndScene)
         .method("NextCutscene", &TimelineController::NextCutscene);
     registry.component<TimelineManager>("TimelineManager");
     registry.component<StageSelect>("StageSelect")

@@ -102,13 +102,19 @@ TEST_F(RecordedRuns, AFasterAssistedRunIsMarkedAndKeepsTheBestTimeAndRun) {
         store.setInt("assist_noDamage", 1);
     }
     run(2000, tutorialInput, saves); // 40 frames faster, with an assist on
+    const game::Replay assisted = kept(last());
+    EXPECT_TRUE(assisted.clearTime);
+    EXPECT_TRUE(assisted.assisted);
+    EXPECT_TRUE(assisted.assists.noDamage); // played back with the assist it was made with
     engine::Prefs store(saves);
     ASSERT_TRUE(store.hasKey("tutorial_assistedTime"));
     EXPECT_LT(store.getFloat("tutorial_assistedTime"), *unassisted.clearTime - 0.5f);
     EXPECT_EQ(store.getFloat("tutorial_lastTime"), store.getFloat("tutorial_assistedTime"));
     EXPECT_EQ(store.getInt("tutorial_lastTimeAssisted"), 1);
     EXPECT_EQ(store.getFloat("tutorial_time[0]"), *unassisted.clearTime);
-    EXPECT_FALSE(store.hasKey("tutorial_time[1]"));
+    for (int i = 0; i < 3; ++i) // the rest are the map's times to beat, seeded on its first visit
+        EXPECT_NE(store.getFloat("tutorial_time[" + std::to_string(i) + "]"),
+                  store.getFloat("tutorial_assistedTime"));
     EXPECT_EQ(kept(best()).input, unassisted.input);
 }
 

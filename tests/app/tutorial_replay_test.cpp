@@ -1,5 +1,5 @@
-// The shipped tutorial, played to its end by its committed replay: cleared, timed, and a second
-// clear adds a second best time.
+// The shipped tutorial, played to its end by its committed replay: cleared, timed, back on the map, and a
+// second clear adds a second best time.
 #include "app/app.h"
 #include "engine/prefs/prefs.h"
 #include "headless_options.h"
@@ -18,22 +18,25 @@ TEST(TutorialReplay, ReachesTheEndAndStoresTheClearTime) {
         o.stateFile = state.string();
         ASSERT_EQ(app::App(o).run(), 0);
     };
+    // The first time to beat: the map seeds them on its first visit, after the first clear.
+    constexpr float firstTimeToBeat = 75;
     run();
     {
         engine::Prefs store(saves);
         EXPECT_EQ(store.getInt("tutorial_cleared"), 1);
         EXPECT_EQ(store.getInt("tutorial_rooms"), 4);
-        EXPECT_TRUE(store.hasKey("tutorial_time[0]"));
-        EXPECT_FALSE(store.hasKey("tutorial_time[1]"));
         EXPECT_GT(store.getFloat("tutorial_lastTime"), 10.f);
+        EXPECT_EQ(store.getFloat("tutorial_time[0]"), store.getFloat("tutorial_lastTime"));
+        EXPECT_EQ(store.getFloat("tutorial_time[1]"), firstTimeToBeat);
     }
     run();
     engine::Prefs store(saves);
-    EXPECT_TRUE(store.hasKey("tutorial_time[1]"));
     EXPECT_LE(store.getFloat("tutorial_time[0]"), store.getFloat("tutorial_time[1]"));
+    EXPECT_LT(store.getFloat("tutorial_time[1]"), firstTimeToBeat)
+        << "both clears ahead of the times to beat";
     std::ifstream in(state);
     const auto j = nlohmann::json::parse(in);
-    EXPECT_EQ(j["scene"], "tutorial"); // the level end loads the level again until menus exist
+    EXPECT_EQ(j["scene"], "StageSelect 1"); // the level end goes back to the map
     std::filesystem::remove_all(saves);
     std::filesystem::remove(state);
 }

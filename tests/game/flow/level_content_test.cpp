@@ -1,4 +1,5 @@
 #include "engine/content/validator.h"
+#include "engine/ui/register_ui.h"
 #include "game/dialogue/register_dialogue.h"
 #include "game/flow/register_flow.h"
 #include "game/flow/timer_checks.h"
@@ -43,6 +44,7 @@ struct Levels : ::testing::Test {
         registerDialogue(registry);
         registerLevels(registry);
         registerFlow(registry);
+        engine::registerUi(registry);
         registry.component<FlowControllerShape>("FlowController")
             .field("levelData", &FlowControllerShape::levelData)
             .field("rooms", &FlowControllerShape::rooms);
@@ -142,6 +144,18 @@ TEST_F(Levels, TheValidatorReportsWhatWouldBreakALevel) {
          R"({"type": "LevelTimer", "clearPassword": "letmein"})",
          {"scenes/lvl.json: Flow.LevelTimer.clearPassword: a typed password is never kept in a scene; leave "
           "it empty"}},
+        // Scene names held in fields and in authored calls go through the scene list.
+        {threeRooms,
+         twoGroups,
+         "",
+         R"({"type": "LevelTimer"}, {"type": "SceneController", "sceneName": "Nowhere"},
+            {"type": "Button", "onClick": [
+              {"object": "Flow", "component": "SceneController", "method": "GoToScene", "arg": "lvl"},
+              {"object": "Flow", "component": "SceneController", "method": "EndLevel", "arg": "StageSelect"}]})",
+         {"scenes/lvl.json: Flow.SceneController.sceneName: no scene named 'Nowhere' in the scene list "
+          "(project.json: scenes)",
+          "scenes/lvl.json: Flow.Button.onClick[1].arg: no scene named 'StageSelect' in the scene list "
+          "(project.json: scenes)"}},
     };
     for (const auto& c : cases) {
         write(c.rooms, c.groups, c.sceneRooms, c.timer);

@@ -1,6 +1,5 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/render/full_screen.h"
 #include "engine/tween/tween.h"
 #include "game/flow/level_timer.h"
 #include "game/flow/pause_manager.h"
@@ -34,17 +33,15 @@ struct Ticker : engine::Component {
     }
 };
 
-// A level: the pause with its panel, button and fade, the level clock and a ticker.
+// A level without its flow: the pause with its panel and button, the level clock and a ticker.
 struct Level : engine::Template {
     engine::GameObject* build(engine::Engine& e, engine::GameObject* parent) const override {
         engine::GameObject& root = e.createObject("Level", parent);
         engine::GameObject& panel = e.createObject("Panel", &root);
         engine::GameObject& button = e.createObject("PauseButton", &root);
-        e.createObject("Fade", &root).addComponent<engine::FullScreenFade>();
         auto& pause = e.createObject("Pause", &root).addComponent<PauseManager>();
         pause.pausePanel = &panel;
         pause.pauseButton = &button;
-        pause.fadeImg = root.findChild("Fade")->getComponent<engine::FullScreenFade>();
         e.createObject("Flow", &root).addComponent<game::LevelTimer>();
         e.createObject("Ticker", &root).addComponent<Ticker>();
         return &root;
@@ -62,7 +59,6 @@ struct Pause : ::testing::Test {
     PauseManager* pause = nullptr;
     engine::GameObject* panel = nullptr;
     engine::GameObject* button = nullptr;
-    engine::FullScreenFade* fade = nullptr;
 
     explicit Pause(std::vector<std::string> scenes = {"tutorial", "StageSelect 1"}) {
         e.addSystem(std::make_unique<engine::TweenSystem>(e));
@@ -75,7 +71,6 @@ struct Pause : ::testing::Test {
         pause = e.findFirst<PauseManager>();
         panel = e.findObject("Panel");
         button = e.findObject("PauseButton");
-        fade = e.findFirst<engine::FullScreenFade>();
         frames(1);
     }
     void frames(int n, float delta = 1 / 60.f) {
@@ -151,31 +146,22 @@ TEST_F(Pause, LosingTheFocusPausesARunningGameOnly) {
     EXPECT_EQ(e.time().timeScale, 0);
 }
 
-TEST_F(Pause, ExitResumesTimeFadesOutAndThenLoadsTheStageSelect) {
+// Outside a level (no level flow to fade with) the stage select loads at once.
+TEST_F(Pause, ExitWithoutALevelFlowLoadsTheStageSelectAtOnce) {
     pause->TogglePause();
     pause->ExitLevel();
     EXPECT_EQ(e.time().timeScale, 1);
-    frames(45); // half of the 1.5 s fade
-    EXPECT_EQ(e.activeSceneName(), "tutorial");
-    EXPECT_LT(fade->amount(), engine::FullScreenFade::clearAmount);
-    EXPECT_GT(fade->amount(), engine::FullScreenFade::darkAmount);
-    frames(46);
+    frames(1);
     EXPECT_EQ(e.activeSceneName(), "StageSelect 1");
 }
 
-TEST_F(Pause, ExitGoesWhereItsSettingSays) {
-    e.setSceneList({"tutorial", "StageSelect 1", "Map"});
-    pause->exitSceneName = "Map";
-    pause->fadeImg = nullptr; // without a fade, at once
-    pause->ExitLevel();
-    frames(1);
-    EXPECT_EQ(e.activeSceneName(), "Map");
-}
-
-TEST_F(PauseWithoutStageSelect, ExitToASceneOutsideTheListIsRefusedWithALogLine) {
+TEST_F(PauseWithoutStageSelect, ExitToASceneOutsideTheListIsRefusedAndTheGameRunsAgain) {
     engine::LogCapture log;
+    pause->TogglePause();
     pause->ExitLevel();
     frames(100);
     EXPECT_EQ(e.activeSceneName(), "tutorial");
     EXPECT_TRUE(log.contains("Scene 'StageSelect 1' couldn't be loaded because it is not in the scene list"));
+    EXPECT_FALSE(pause->IsPaused());
+    EXPECT_FALSE(panel->activeSelf());
 }

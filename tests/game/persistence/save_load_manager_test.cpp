@@ -87,6 +87,18 @@ TEST_F(SavedProgress, SeedingStoresTheTimesToBeatOnce) {
     EXPECT_FALSE(SaveLoadManager::ItsTheFirstPlaythrough());
 }
 
+// A level can be cleared before the map is first visited (started directly); the seeds join its board
+// but the last time stays the one the player made.
+TEST_F(SavedProgress, SeedingAfterAClearKeepsThePlayersLastTime) {
+    std::vector<game::Level> levels(1);
+    levels[0].sceneName = "tutorial";
+    levels[0].timesToBeat = {75, 100, 130};
+    SaveLoadManager::SaveLevelTime("tutorial", 30.5f);
+    SaveLoadManager::SaveTimesToBeat(levels);
+    EXPECT_EQ(SaveLoadManager::GetLevelTimes("tutorial"), (std::vector<float>{30.5f, 75, 100}));
+    EXPECT_EQ(SaveLoadManager::GetLastLevelTime("tutorial"), 30.5f);
+}
+
 TEST_F(SavedProgress, DeletingTimesKeepsTheLastTimeTheClearAndTheProgress) {
     storeTimes("nivel1", {10, 20});
     store.setFloat("nivel1_lastTime", 20);

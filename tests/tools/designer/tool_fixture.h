@@ -40,7 +40,7 @@ struct ToolTest : ::testing::Test {
 
     ToolTest() {
         app::registerAllTypes(registry);
-        dir.write("project.json", R"({"scenes": ["tutorial", "nivel2", "bare"]})");
+        dir.write("project.json", R"({"scenes": ["tutorial", "nivel1", "nivel2", "bare"]})");
         dir.write("scenes/tutorial.json", levelScene);
         dir.write("scenes/nivel2.json", levelScene);
         dir.write("scenes/bare.json", R"({"objects": [{"name": "Nothing"}]})");
