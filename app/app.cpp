@@ -14,11 +14,13 @@
 #include "engine/render/frame_pacing.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
+#include "game/flow/flow_controller.h"
 #include "game/flow/pause_manager.h"
 #include "game/foundation/layers.h"
 #include "game/player/player.h"
 #include "game/replays/replay_file.h"
 #include "game/replays/run_recorder.h"
+#include "game/replays/watch_request.h"
 #include "tools/designer/tools.h"
 
 #include <SDL.h>
@@ -76,6 +78,7 @@ App::App(Options options) : options_(std::move(options)), launched_(SDL_GetPerfo
 
 App::~App() {
     if (recorder_) recorder_->FinishRun(); // a run still going when the game closes is kept too
+    playback_.reset();                     // it listens to the engine's input
     // The game's last lines (objects destroyed with the scene) belong to its quiet run.
     engine_.reset();
     window_.reset();
@@ -312,8 +315,10 @@ bool App::tick() {
             playback_->runFrame(*engine_);
         else
             engine_->frame(headlessFrameDelta);
+        if (watch_ && playback_->finished()) stopWatching();
     } else if (playback_) {
         runWatchedFrames();
+        if (watch_ && (playback_->finished() || watchEndAsked_)) stopWatching();
 #ifndef __EMSCRIPTEN__
         window_->pace();
 #endif
@@ -337,7 +342,46 @@ bool App::tick() {
 #endif
     }
     ++frame_;
+    if (auto asked = game::WatchRequest::Take(); asked && !playback_) startWatching(*asked);
     return !quit_ && !stopSignal();
+}
+
+void App::startWatching(const std::filesystem::path& file) {
+    game::LoadedReplay loaded = game::LoadKeptReplay(file, contentHash_);
+    if (!loaded.replay) {
+        engine::log::error("The run cannot be watched: " + loaded.problem);
+        return;
+    }
+    auto& input = *engine_->system<engine::InputSystem>();
+    watch_ = WatchReturn{input.setScriptAside(), game::Player::sex, game::Player::hasSword,
+                         engine_->activeSceneName()};
+    engine_->system<engine::Prefs>()->hold();
+    if (recorder_) recorder_->Hold(true);
+    input.forgetHeld();
+    input.setDevicesDriveGame(false);
+    viewerSpeed_ = 1;
+    playback_.emplace(std::move(*loaded.replay));
+    if (!playback_->prepare(*engine_, input, file.string()) ||
+        !engine_->loadSceneNow(playback_->replay().scene))
+        stopWatching();
+}
+
+void App::stopWatching() {
+    watchEndAsked_ = false;
+    playback_.reset();
+    auto& input = *engine_->system<engine::InputSystem>();
+    input.takeUpScript(std::move(watch_->script));
+    input.forgetHeld();
+    input.setDevicesDriveGame(true);
+    engine_->system<engine::Prefs>()->release();
+    if (recorder_) recorder_->Hold(false);
+    game::Player::SetSex(watch_->sex);
+    game::Player::hasSword = watch_->hasSword;
+    game::FlowController::SetRoomToGo(-1);
+    engine_->setTimeScale(1);
+    const std::string back = watch_->scene;
+    watch_.reset();
+    engine_->loadSceneNow(back);
 }
 
 void App::runWatchedFrames() {
@@ -361,6 +405,8 @@ void App::runWatchedFrames() {
 }
 
 void App::handleViewerKey(const SDL_Event& e) {
+    // On a phone a touch ends a run watched from the board.
+    if (watch_ && (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN)) watchEndAsked_ = true;
     if (e.type != SDL_KEYDOWN || e.key.repeat) return;
     switch (e.key.keysym.scancode) {
     case SDL_SCANCODE_SPACE:
@@ -377,7 +423,10 @@ void App::handleViewerKey(const SDL_Event& e) {
         viewerSpeed_ = 4;
         break;
     case SDL_SCANCODE_ESCAPE:
-        quit_ = true;
+        if (watch_)
+            watchEndAsked_ = true; // the frame being read finishes first
+        else
+            quit_ = true;
         break;
     default:
         break;

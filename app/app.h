@@ -6,6 +6,7 @@
 #include "engine/content/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/render/art_library.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
@@ -17,9 +18,6 @@
 
 union SDL_Event;
 
-namespace engine {
-class InputSystem;
-}
 namespace game {
 class RunRecorder;
 }
@@ -60,6 +58,9 @@ class App {
     bool watchingReplay() const { return playback_.has_value(); }
     void runWatchedFrames(); // a window's replay: this refresh's frames at the chosen speed
     void handleViewerKey(const SDL_Event& e);
+    // The board's "Watch best run": the run plays in the game, then the scene it was asked from returns.
+    void startWatching(const std::filesystem::path& file);
+    void stopWatching();
 
     Options options_;
     std::unique_ptr<engine::LogFile> log_; // opened first, closed last: it sees every line of the run
@@ -74,6 +75,14 @@ class App {
     std::string contentHash_;
     std::optional<Playback> playback_;
     int viewerSpeed_ = 1; // frames of the replay per refresh of the window; 0 paused
+    struct WatchReturn {  // what a run watched from the board puts back when it ends
+        engine::InputSystem::HeldScript script;
+        game::Sex sex;
+        bool hasSword;
+        std::string scene;
+    };
+    std::optional<WatchReturn> watch_;
+    bool watchEndAsked_ = false;
     long frame_ = 0;
     bool quit_ = false; // the window was closed
     std::uint64_t lastTick_ = 0;

@@ -18,7 +18,8 @@ bool Playback::prepare(engine::Engine& engine, engine::InputSystem& input, const
     if (!parsed.ok()) return false;
     input.useScript(std::move(parsed.script));
     // The window's focus loss paused the live run while that frame's events were read.
-    input.inputRead.add([this] {
+    input_ = &input;
+    pauses_ = input.inputRead.add([this] {
         const auto& pauses = replay_.focusPauses;
         if (std::find(pauses.begin(), pauses.end(), next_) != pauses.end())
             game::PauseManager::PauseIfRunning();
@@ -29,6 +30,10 @@ bool Playback::prepare(engine::Engine& engine, engine::InputSystem& input, const
     game::Assists::Store(replay_.assists);
     engine.restoreClock(replay_.clock);
     return true;
+}
+
+Playback::~Playback() {
+    if (input_) input_->inputRead.remove(pauses_);
 }
 
 void Playback::runFrame(engine::Engine& engine) {

@@ -20,6 +20,22 @@ bool InputSystem::useDevices() {
 
 void InputSystem::useScript(InputScript script) {
     script_ = std::move(script);
+    scriptStart_ = frame_;
+}
+
+InputSystem::HeldScript InputSystem::setScriptAside() {
+    HeldScript held{std::move(script_), frame_ - scriptStart_};
+    script_.reset();
+    return held;
+}
+
+void InputSystem::takeUpScript(HeldScript held) {
+    script_ = std::move(held.script);
+    scriptStart_ = frame_ - held.frame;
+}
+
+void InputSystem::forgetHeld() {
+    state_ = InputState{};
 }
 
 void InputSystem::startRecording() {
@@ -46,7 +62,7 @@ void InputSystem::beginFrame() {
             sdlEvent.raise(e);
         }
     }
-    if (script_) script_->apply(frame_, state_);
+    if (script_) script_->apply(frame_ - scriptStart_, state_);
     ++frame_;
     inputRead.raise();
     for (const PointerEvent& p : state_.pointerEvents())

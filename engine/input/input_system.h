@@ -27,6 +27,16 @@ class InputSystem : public EngineSystem {
     bool useDevices();
     // Feeds the script's events frame by frame (frame 0 is the next frame read).
     void useScript(InputScript script);
+    // A script set aside and taken up again where it was left (a replay watched in between).
+    struct HeldScript {
+        std::optional<InputScript> script;
+        long frame = 0; // the script's frame that was next
+    };
+    HeldScript setScriptAside();
+    void takeUpScript(HeldScript held);
+    // Every key, button and finger up at once, with nothing told: what was held before a replay is no
+    // part of it.
+    void forgetHeld();
 
     // From the next frame on, every input change is kept as script events numbered from 0 (what is
     // held then goes down in frame 0): a replay's input.
@@ -95,6 +105,7 @@ class InputSystem : public EngineSystem {
     InputState state_;
     DeviceInput devices_;
     std::optional<InputScript> script_;
+    long scriptStart_ = 0; // the frame the script's frame 0 fell on
     long frame_ = 0;
     bool recording_ = false;
     long recordingStart_ = 0;

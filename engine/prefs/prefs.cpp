@@ -108,6 +108,19 @@ void Prefs::deleteAll() {
     changed();
 }
 
+void Prefs::hold() {
+    if (held_) return;
+    held_.emplace(entries_, saving_);
+    saving_ = false;
+}
+
+void Prefs::release() {
+    if (!held_) return;
+    entries_ = std::move(held_->first);
+    saving_ = held_->second;
+    held_.reset();
+}
+
 void Prefs::begin() {
     ++openTransactions_;
 }

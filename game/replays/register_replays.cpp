@@ -1,6 +1,7 @@
 #include "game/replays/register_replays.h"
 
 #include "engine/content/registry.h"
+#include "game/replays/best_run_board.h"
 #include "game/replays/run_options.h"
 #include "game/replays/split_label.h"
 
@@ -12,6 +13,13 @@ void registerReplays(engine::TypeRegistry& registry) {
         .field("label", &SplitLabel::label)
         .field("aheadColor", &SplitLabel::aheadColor)
         .field("behindColor", &SplitLabel::behindColor);
+    registry.component<BestRunBoard>("BestRunBoard")
+        .field("levels", &BestRunBoard::levels)
+        .field("panel", &BestRunBoard::panel)
+        .field("splitsText", &BestRunBoard::splitsText)
+        .field("assistedText", &BestRunBoard::assistedText)
+        .field("watchButton", &BestRunBoard::watchButton)
+        .method("WatchBestRun", &BestRunBoard::WatchBestRun);
     registry.component<RunOptions>("RunOptions")
         .field("ghostLabel", &RunOptions::ghostLabel)
         .field("speedLabel", &RunOptions::speedLabel)

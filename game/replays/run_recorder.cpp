@@ -20,7 +20,7 @@ RunRecorder::RunRecorder(engine::Engine& _engine, engine::InputSystem& _input,
       contentHash_(std::move(_contentHash)), sprites_(std::move(_sprites)) {
     sceneListener_ = engine_.sceneLoaded.add([this](const std::string& scene) {
         FinishRun();
-        if (FlowController::IsLevelScene(scene)) StartRun(scene);
+        if (!held_ && FlowController::IsLevelScene(scene)) StartRun(scene);
     });
     exitListener_ = FlowEvents::OnRoomExit.add([this](int room) { NoteSplit(room); });
     clearListener_ = FlowEvents::OnLevelCleared.add([this](float seconds, bool best) {

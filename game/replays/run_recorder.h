@@ -34,6 +34,9 @@ class RunRecorder : public engine::EngineSystem {
     // Writes the running run, if any, as it stands (the game is closing).
     void FinishRun();
     bool Recording() const { return recording_; }
+    const std::string& ContentHash() const { return contentHash_; }
+    // While held, no run is recorded (a replay is being watched).
+    void Hold(bool _held) { held_ = _held; }
     // The best run of the level being played, if one was found for it.
     const Replay* BestRun() const { return best_.get(); }
 
@@ -54,6 +57,7 @@ class RunRecorder : public engine::EngineSystem {
     engine::ListenerId sceneListener_ = 0, exitListener_ = 0, clearListener_ = 0;
 
     bool recording_ = false;
+    bool held_ = false;
     Replay run_;
     bool newBest_ = false;
     double levelTime_ = 0;

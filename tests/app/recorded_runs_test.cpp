@@ -2,6 +2,7 @@
 // the next runs as splits, and an assisted run never takes its place.
 #include "app/app.h"
 #include "engine/prefs/prefs.h"
+#include "game/replays/best_run_board.h"
 #include "game/replays/replay_file.h"
 #include "game/replays/split_label.h"
 #include "headless_options.h"
@@ -134,4 +135,45 @@ TEST(RecordedRun, OfOtherContentIsRefusedNamingTheFile) {
               std::string::npos)
         << p.err();
     fs::remove_all(saves);
+}
+
+TEST_F(RecordedRuns, TheBoardShowsTheBestRunAndPlaysItLeavingTheSavesAsTheyWere) {
+    run(1810, tutorialInput, saves);
+    const game::Replay best = kept(game::BestReplayFile(saves, "tutorial"));
+    // The board's button, then "Watch best run" under the splits; the run plays to its end and the map
+    // comes back.
+    const std::string taps = test::tempPath("watch.input").string();
+    std::ofstream(taps) << "60 touch down 0 0.828 0.836\n62 touch up 0\n"
+                           "120 touch down 0 0.828 0.578\n122 touch up 0\n";
+    auto onTheMap = [&](long frames) {
+        app::Options o = test::headless("StageSelect 1", frames);
+        o.saveDir = saves.string();
+        o.inputScript = taps;
+        o.stateFile = state.string();
+        EXPECT_EQ(app::App(o).run(), 0);
+        std::ifstream in(state);
+        return nlohmann::json::parse(in);
+    };
+    const nlohmann::json board = onTheMap(100);
+    EXPECT_EQ(board["bestRun"]["shown"], true);
+    EXPECT_EQ(board["bestRun"]["watch"], true);
+    const std::string splits = board["bestRun"]["splits"];
+    EXPECT_EQ(splits.rfind("MEJOR CARRERA\nSala 1  " + game::SplitTimeText(best.splits[0].seconds), 0), 0u)
+        << splits;
+    EXPECT_NE(splits.find("\nMeta  " + game::SplitTimeText(*best.clearTime)), std::string::npos) << splits;
+
+    // The map's first visit seeded its times to beat.
+    const std::string prefsBefore = [&] {
+        std::ifstream in(saves / "prefs", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const nlohmann::json watching = onTheMap(900);
+    EXPECT_EQ(watching["scene"], "tutorial");
+    EXPECT_EQ(watching["flow"]["currentRoomIndex"], 1);
+    const nlohmann::json back = onTheMap(122 + best.frames + 10);
+    EXPECT_EQ(back["scene"], "StageSelect 1");
+    std::ifstream in(saves / "prefs", std::ios::binary);
+    const std::string prefsAfter(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(prefsAfter, prefsBefore); // the watched clear is no clear of the player's
+    fs::remove(taps);
 }
