@@ -126,10 +126,12 @@ void PlayerMovement::ForgiveJumps() {
     if (isGrounded && !rising) jumpedSinceGrounded_ = false;
     sinceGrounded_ = isGrounded ? 0 : sinceGrounded_ + step;
     if (jumpWaiting_ <= 0) return;
-    if (isGrounded && !rising)
+    if (isGrounded && !rising) {
+        rb->setVelocity({rb->velocity().x, 0}); // the landing's speed does not eat the jump
         JumpNow();
-    else
+    } else {
         jumpWaiting_ -= step;
+    }
 }
 
 void PlayerMovement::KnockBackAndStun(float _damageKnockback, engine::Vec3 _attackerPosition) {

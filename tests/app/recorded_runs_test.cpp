@@ -177,3 +177,23 @@ TEST_F(RecordedRuns, TheBoardShowsTheBestRunAndPlaysItLeavingTheSavesAsTheyWere)
     EXPECT_EQ(prefsAfter, prefsBefore); // the watched clear is no clear of the player's
     fs::remove(taps);
 }
+
+TEST_F(RecordedRuns, ThePausePanelsSpeedButtonSlowsTheLevelOnceItRunsAgain) {
+    // Paused at frame 10, the speed button (100 % to 70 %) tapped, running again from frame 31.
+    const std::string pauses = "10 key down Escape\n11 key up Escape\n30 key down Escape\n31 key up Escape\n";
+    const std::string tap = "20 touch down 0 0.668 0.778\n22 touch up 0\n";
+    auto clockAfter = [&](const std::string& script) {
+        const std::string file = test::tempPath("speed.input").string();
+        std::ofstream(file) << script;
+        const float t = run(92, file, saves)["levelTimer"]["timeElapsed"];
+        fs::remove(file);
+        return t;
+    };
+    const float full = clockAfter(pauses);
+    fs::remove_all(saves);
+    const float slowed = clockAfter(pauses.substr(0, 36) + tap + pauses.substr(36));
+    EXPECT_NEAR(full - slowed, 0.3f * 61 / 60, 0.3f / 60);
+    engine::Prefs store(saves);
+    EXPECT_EQ(store.getInt("assist_speed"), 70);
+    EXPECT_TRUE(kept(last()).assisted);
+}
