@@ -316,21 +316,20 @@ bool App::tick() {
         else
             engine_->frame(headlessFrameDelta);
         if (watch_ && playback_->finished()) stopWatching();
-    } else if (playback_) {
-        runWatchedFrames();
-        if (watch_ && (playback_->finished() || watchEndAsked_)) stopWatching();
-#ifndef __EMSCRIPTEN__
-        window_->pace();
-#endif
     } else {
-        // A window runs on real time (a 120 Hz screen must not run the game twice as fast), in whole
-        // refreshes of its display; the engine still sees only a per-frame delta, clamped by itself.
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        const double seconds =
-            lastTick_ ? engine::snapToRefreshes(secondsSince(lastTick_, now), window_->refreshSeconds())
-                      : headlessFrameDelta;
-        lastTick_ = now;
-        engine_->frame(static_cast<float>(seconds));
+        if (playback_) {
+            runWatchedFrames();
+            if (watch_ && (playback_->finished() || watchEndAsked_)) stopWatching();
+        } else {
+            // A window runs on real time (a 120 Hz screen must not run the game twice as fast), in whole
+            // refreshes of its display; the engine still sees only a per-frame delta, clamped by itself.
+            const std::uint64_t now = SDL_GetPerformanceCounter();
+            const double seconds =
+                lastTick_ ? engine::snapToRefreshes(secondsSince(lastTick_, now), window_->refreshSeconds())
+                          : headlessFrameDelta;
+            lastTick_ = now;
+            engine_->frame(static_cast<float>(seconds));
+        }
         if (frame_ == 0) {
             firstFrame_ = SDL_GetPerformanceCounter();
             engine::log::message("First frame " +
@@ -368,6 +367,7 @@ void App::startWatching(const std::filesystem::path& file) {
 
 void App::stopWatching() {
     watchEndAsked_ = false;
+    lastTick_ = 0; // the game's own frames start again from a fresh delta
     playback_.reset();
     auto& input = *engine_->system<engine::InputSystem>();
     input.takeUpScript(std::move(watch_->script));

@@ -1,7 +1,9 @@
 #include "game/replays/split_label.h"
 
 #include "engine/content/run_state.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/full_screen.h"
 #include "game/replays/run_events.h"
 
 #include <cmath>
@@ -48,6 +50,17 @@ void SplitLabel::Show(std::optional<float> _difference) {
 }
 
 engine::Routine SplitLabel::HideLater() {
+    // A room change darkens the whole screen, HUD and all, for a while after the exit: the label's two
+    // seconds are counted once the screen is clear again (or when no fade has come by then).
+    if (const engine::FullScreenFade* fade = engine().findFirst<engine::FullScreenFade>()) {
+        bool covered = false;
+        float waited = 0;
+        while (waited < longestFadeWait && !(covered && fade->coverage() <= 0)) {
+            covered = covered || fade->coverage() > 0;
+            co_await engine::nextFrame();
+            waited += engine::gameTime().frameDelta;
+        }
+    }
     co_await engine::waitSeconds(shownSeconds);
     if (panel) panel->setActive(false);
 }
