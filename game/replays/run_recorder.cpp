@@ -1,5 +1,6 @@
 #include "game/replays/run_recorder.h"
 
+#include "engine/content/run_state.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,6 +13,8 @@
 #include "game/replays/replay_file.h"
 #include "game/replays/run_events.h"
 
+#include <algorithm>
+
 namespace game {
 
 RunRecorder::RunRecorder(engine::Engine& _engine, engine::InputSystem& _input,
@@ -23,6 +26,14 @@ RunRecorder::RunRecorder(engine::Engine& _engine, engine::InputSystem& _input,
         if (!held_ && FlowController::IsLevelScene(scene)) StartRun(scene);
     });
     exitListener_ = FlowEvents::OnRoomExit.add([this](int room) { NoteSplit(room); });
+    // What the recorder knows; a replay, which records nothing, has no such entry.
+    stateWriter_ = engine::runStateWriters().add([this](engine::Json& state) {
+        const Ghost* ghost = Ghost::Instance.get();
+        state["run"] = {{"recording", recording_},
+                        {"frames", run_.frames},
+                        {"racing", best_ != nullptr},
+                        {"ghostShown", ghost && ghost->gameObject().activeInHierarchy()}};
+    });
     clearListener_ = FlowEvents::OnLevelCleared.add([this](float seconds, bool best) {
         if (!recording_) return;
         run_.clearTime = seconds;
@@ -34,6 +45,7 @@ RunRecorder::~RunRecorder() {
     engine_.sceneLoaded.remove(sceneListener_);
     FlowEvents::OnRoomExit.remove(exitListener_);
     FlowEvents::OnLevelCleared.remove(clearListener_);
+    engine::runStateWriters().remove(stateWriter_);
 }
 
 void RunRecorder::StartRun(const std::string& _scene) {
@@ -64,8 +76,9 @@ void RunRecorder::LoadBestRun(const std::string& _scene) {
         engine::log::error("Best run not raced: " + loaded.problem);
         return;
     }
-    // A run begun at another room is no race: its clock and path start elsewhere.
-    if (loaded.replay->startRoom != run_.startRoom) return;
+    // A run begun at another room is no race: its clock and path start elsewhere. No pending room and
+    // room 0 (the map's whole level) both start at the first room.
+    if (std::max(loaded.replay->startRoom, 0) != std::max(run_.startRoom, 0)) return;
     best_ = std::make_shared<const Replay>(std::move(*loaded.replay));
 }
 

@@ -54,7 +54,7 @@ class RunRecorder : public engine::EngineSystem {
     std::filesystem::path saveFolder_;
     std::string contentHash_;
     SpriteLookup sprites_;
-    engine::ListenerId sceneListener_ = 0, exitListener_ = 0, clearListener_ = 0;
+    engine::ListenerId sceneListener_ = 0, exitListener_ = 0, clearListener_ = 0, stateWriter_ = 0;
 
     bool recording_ = false;
     bool held_ = false;

@@ -75,8 +75,10 @@ TEST_F(RecordedRuns, TheBestRunOfTwoPlaysBackToTheLiveRunsEndState) {
     EXPECT_EQ(kept(best()).input, first.input);
 
     // The live run, cut where the recording ended (the gate loads the next scene), in a fresh folder.
-    const nlohmann::json live = run(first.frames, tutorialInput, saves / "fresh");
+    nlohmann::json live = run(first.frames, tutorialInput, saves / "fresh");
     const nlohmann::json played = run(-1, "", saves / "watch", best().string());
+    EXPECT_EQ(live["run"]["frames"], first.frames);
+    live.erase("run"); // the recorder's own entry: a replay records nothing
     EXPECT_EQ(played, live);
     EXPECT_EQ(played["frame"], first.frames);
     EXPECT_FALSE(fs::exists(saves / "watch" / "prefs")); // a replay saves nothing
@@ -196,4 +198,33 @@ TEST_F(RecordedRuns, ThePausePanelsSpeedButtonSlowsTheLevelOnceItRunsAgain) {
     engine::Prefs store(saves);
     EXPECT_EQ(store.getInt("assist_speed"), 70);
     EXPECT_TRUE(kept(last()).assisted);
+}
+
+TEST_F(RecordedRuns, ARunOpenedFromTheMapRacesTheBestRunWithItsGhostAndTheOptionHidesIt) {
+    run(1810, tutorialInput, saves);
+    // The map's play button, then the tutorial: the same first room as the run that set the best time.
+    const std::string play = test::tempPath("play.input").string();
+    std::ofstream(play) << "30 touch down 0 0.828 0.690\n32 touch up 0\n";
+    auto fromTheMap = [&] {
+        app::Options o = test::headless("StageSelect 1", 60);
+        o.saveDir = saves.string();
+        o.inputScript = play;
+        o.stateFile = state.string();
+        EXPECT_EQ(app::App(o).run(), 0);
+        std::ifstream in(state);
+        return nlohmann::json::parse(in);
+    };
+    const nlohmann::json racing = fromTheMap();
+    EXPECT_EQ(racing["scene"], "tutorial");
+    EXPECT_EQ(racing["run"]["recording"], true);
+    EXPECT_EQ(racing["run"]["racing"], true);
+    EXPECT_EQ(racing["run"]["ghostShown"], true);
+    {
+        engine::Prefs store(saves);
+        store.setInt("ghost", 0); // what the pause panel's ghost button stores
+    }
+    const nlohmann::json hidden = fromTheMap();
+    EXPECT_EQ(hidden["run"]["racing"], true);
+    EXPECT_EQ(hidden["run"]["ghostShown"], false);
+    fs::remove(play);
 }
