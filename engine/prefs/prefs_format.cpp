@@ -102,10 +102,16 @@ std::string escapeKey(std::string_view key) {
     return out;
 }
 
+// The shortest text that reads back as the same float, fixed notation on a tie (100, not 1e+02), the
+// same with every standard library (the browser build's picks scientific on a tie by itself).
 std::string shortest(float f) {
-    std::array<char, 32> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), f);
-    return std::string(buf.data(), res.ptr);
+    auto in = [f](std::chars_format format) {
+        std::array<char, 64> buf{};
+        auto res = std::to_chars(buf.data(), buf.data() + buf.size(), f, format);
+        return std::string(buf.data(), res.ptr);
+    };
+    std::string fixed = in(std::chars_format::fixed), scientific = in(std::chars_format::scientific);
+    return fixed.size() <= scientific.size() ? fixed : scientific;
 }
 
 } // namespace

@@ -91,6 +91,17 @@ void Painter::fill(FRect dst, Color c) {
     ++drawCalls_;
 }
 
+void Painter::setClip(std::optional<FRect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
+    const SDL_Rect r{x0, y0, std::max(0, int(std::ceil(clip->x + clip->w)) - x0),
+                     std::max(0, int(std::ceil(clip->y + clip->h)) - y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void Painter::line(Vec2 a, Vec2 b, Color c) {
     SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -33,6 +34,8 @@ class Painter {
         draw(sprite.texture, sprite.rect, dst, tint, flipX);
     }
     void fill(FRect dst, Color c);
+    // Later draws land only inside `clip` (whole pixels, rounded outwards); none: the whole target.
+    void setClip(std::optional<FRect> clip);
     void line(Vec2 a, Vec2 b, Color c);
 
     std::int64_t drawCalls() const { return drawCalls_; }

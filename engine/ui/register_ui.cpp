@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/menu.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_controls.h"
 
@@ -24,6 +25,7 @@ void registerUi(TypeRegistry& r) {
                                              {"LowerCenter", TextAnchor::LowerCenter},
                                              {"LowerRight", TextAnchor::LowerRight}});
     r.component<TouchControls>("TouchControls");
+    r.component<RectMask>("RectMask");
     r.component<Canvas>("Canvas")
         .field("renderMode", &Canvas::renderMode)
         .field("referenceResolution", &Canvas::referenceResolution)

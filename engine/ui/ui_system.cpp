@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,16 +42,16 @@ void UiSystem::layout() {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases)
-        layoutChildren(c->gameObject(), c->rectFor(screenSize()), {1, 1}, {0, 0}, *c);
+        layoutChildren(c->gameObject(), c->rectFor(screenSize()), {1, 1}, {0, 0}, *c, std::nullopt);
 }
 
 void UiSystem::layoutChildren(GameObject& parent, const UiRect& parentLayout, Vec2 scale, Vec2 offset,
-                              Canvas& canvas) {
+                              Canvas& canvas, const std::optional<UiRect>& clip) {
     for (GameObject* child : parent.children()) {
         if (!child->activeInHierarchy()) continue;
         RectTransform* rt = child->getComponent<RectTransform>();
         if (!rt) {
-            layoutChildren(*child, parentLayout, scale, offset, canvas);
+            layoutChildren(*child, parentLayout, scale, offset, canvas, clip);
             continue;
         }
         const UiRect local = rt->placeIn(parentLayout);
@@ -62,8 +63,12 @@ void UiSystem::layoutChildren(GameObject& parent, const UiRect& parentLayout, Ve
         const Vec2 o = (pivotPoint * (Vec2(1) - ls) + lp) * scale + offset;
         const Vec2 a = local.min * s + o, b = local.max * s + o;
         rt->rect_ = {glm::min(a, b), glm::max(a, b)};
-        elements_.push_back({child, rt, &canvas, glm::abs(s)});
-        layoutChildren(*child, local, s, o, canvas);
+        elements_.push_back({child, rt, &canvas, glm::abs(s), clip});
+        std::optional<UiRect> inner = clip;
+        if (const RectMask* mask = child->getComponent<RectMask>(); mask && mask->enabled())
+            inner = clip ? UiRect{glm::max(clip->min, rt->rect_.min), glm::min(clip->max, rt->rect_.max)}
+                         : rt->rect_;
+        layoutChildren(*child, local, s, o, canvas, inner);
     }
 }
 
@@ -126,6 +131,7 @@ UiRect UiSystem::hitArea(const PointerTarget& control) const {
 // ---- touches -----------------------------------------------------------------------------------
 
 bool UiSystem::hits(const Element& e, Vec2 p, PointerTarget*& target, bool& blocked) const {
+    if (e.clip && !e.clip->contains(p)) return false; // masked away
     for (PointerTarget* t : e.object->getComponents<PointerTarget>())
         if (t->enabled() && hitArea(*t).contains(p)) {
             target = t;
@@ -196,14 +202,21 @@ bool UiSystem::fingerOnUi(int fingerId) const {
 // ---- drawing -----------------------------------------------------------------------------------
 
 void UiSystem::drawCanvases(Painter& painter, bool worldSpace) {
+    std::optional<UiRect> clipped; // the clip the painter has now
     for (const Element& e : elements_) {
         if ((e.canvas->renderMode == CanvasRenderMode::WorldSpace) != worldSpace) continue;
         const float ppu = canvasPixelsPerUnit(*e.canvas) * e.scale.y;
         if (ppu <= 0) continue;
+        if (e.clip != clipped) {
+            clipped = e.clip;
+            painter.setClip(e.clip ? std::optional<FRect>(toReference(*e.canvas, *e.clip)) : std::nullopt);
+        }
+        if (e.clip && (e.clip->size().x <= 0 || e.clip->size().y <= 0)) continue;
         const FRect dst = toReference(*e.canvas, e.rect->rect());
         for (Graphic* g : e.object->getComponents<Graphic>())
             if (g->enabled()) g->paint(painter, dst, ppu, *this);
     }
+    if (clipped) painter.setClip(std::nullopt);
 }
 
 void UiSystem::drawWorldUi(Painter& painter, const Camera&) {

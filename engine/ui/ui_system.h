@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,8 @@ class UiSystem : public EngineSystem, public RenderPass {
         GameObject* object;
         RectTransform* rect;
         Canvas* canvas;
-        Vec2 scale; // of the element in its canvas (its own and its parents' transforms)
+        Vec2 scale;                 // of the element in its canvas (its own and its parents' transforms)
+        std::optional<UiRect> clip; // canvas units; set under a RectMask
     };
     struct Finger {
         Ref<PointerTarget> target;
@@ -75,7 +77,7 @@ class UiSystem : public EngineSystem, public RenderPass {
         Vec2 position; // reference pixels
     };
     void layoutChildren(GameObject& parent, const UiRect& parentLayout, Vec2 scale, Vec2 offset,
-                        Canvas& canvas);
+                        Canvas& canvas, const std::optional<UiRect>& clip);
     Vec2 screenSize() const;
     const Letterbox& currentLetterbox() const { return render_ ? render_->letterbox() : letterbox_; }
     float canvasPixelsPerUnit(const Canvas& canvas) const;

@@ -238,7 +238,10 @@ void Player::OnLand() {
 void Player::OnAttackPerformed() {
     if (GetIsGrounded()) {
         if (GetIsAlive() && animations) animations->AnimAttack();
-        if (stopOnGroundAttack) ToggleMovement(false); // back on when the attack animation ends
+        if (stopOnGroundAttack) {
+            ToggleMovement(false); // back on when the attack animation ends
+            attackHoldsMovement_ = true;
+        }
     } else if (GetIsAlive() && animations) {
         animations->AnimAirAttack();
     }
@@ -258,10 +261,17 @@ void Player::OnFinishAttack() {
             if (animations) animations->AnimFall();
         }
     }
+    attackHoldsMovement_ = false;
     ToggleMovement(true);
 }
 
 void Player::OnTakeDamage(float _damageKnockback, engine::Vec3 _attackerPosition) {
+    // The hurt animation cuts a ground attack short, so the attack's own end never comes to give
+    // the movement back: without this the player would stand frozen for good.
+    if (attackHoldsMovement_) {
+        attackHoldsMovement_ = false;
+        ToggleMovement(true);
+    }
     life->SetIsStunned(true);
     movement->KnockBackAndStun(_damageKnockback, _attackerPosition);
     if (animations) animations->AnimHurt();

@@ -90,7 +90,8 @@ class Player : public engine::Component {
     void OnRevive();
 
   private:
-    bool dialogueOpen_ = false; // a speech bubble is open
+    bool dialogueOpen_ = false;        // a speech bubble is open
+    bool attackHoldsMovement_ = false; // a ground attack switched movement off until it ends
     void ListenDialogueToggle(bool _value);
     void ListenPause(bool _onOrOff);
     bool findCompanions();

@@ -169,7 +169,9 @@ float PlayerMovement::GetVerticalVelocity() const {
 }
 
 engine::Vec2 PlayerMovement::GetColliderSize() const {
-    return boxCollider ? boxCollider->size : engine::Vec2(0, 0);
+    // A checkpoint earlier in the scene asks before this component's start has found the box.
+    const auto* box = boxCollider ? boxCollider.get() : gameObject().getComponent<engine::BoxCollider2D>();
+    return box ? box->size : engine::Vec2(0, 0);
 }
 
 void PlayerMovement::ResetCollider() {

@@ -28,10 +28,12 @@ inline app::Options headless(const std::string& scene, long frames) {
 }
 
 // The state file of a headless run of a scene fed by its committed replay (named after the scene unless
-// given; an empty scene starts the first of the scene list), after that many frames.
+// given; an empty scene starts the first of the scene list), after that many frames. Each run starts
+// with an empty save folder, as on a first play.
 inline nlohmann::json replayStateAfter(const std::string& scene, long frames, std::string replay = {}) {
     if (replay.empty()) replay = scene;
     const auto state = tempPath(replay + "-" + std::to_string(frames) + ".json");
+    std::filesystem::remove_all(tempPath("saves"));
     app::Options o = headless(scene, frames);
     o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/replays/" + replay + ".input";
     o.stateFile = state.string();

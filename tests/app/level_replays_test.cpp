@@ -20,6 +20,9 @@ struct LevelReplay {
 
 const LevelReplay levels[] = {
     {"tutorial", 2000},
+    {"nivel1", 6400},
+    {"nivel2", 4600},
+    {"nivel3", 6600},
 };
 
 // What one run of a replay saw, up to the moment the level was cleared.

@@ -1,5 +1,6 @@
 // The whole game from the logos with no --scene flag, by touch alone: the second protagonist chosen, the
-// tutorial opened from the map and played to its end, and the map back with the new time on its board.
+// tutorial opened from the map and played to its end, and the map back, paged to the tutorial, with the
+// new time on its board.
 #include "app/app.h"
 #include "engine/prefs/prefs.h"
 #include "headless_options.h"
@@ -23,6 +24,8 @@ TEST(MenusReplay, FromTheLogosThroughTheMapIntoTheTutorialAndBackWithItsTime) {
             << "frame " << step.frame;
     EXPECT_EQ(test::replayStateAfter("", 380, "menus")["characterSelect"]["sex"], 1)
         << "Ilyanqui, the second";
+    // Back on the map it opens on the first level not cleared yet.
+    EXPECT_EQ(test::replayStateAfter("", 2300, "menus")["levelBrowser"]["currentLevel"], 1);
 
     const auto saves = test::tempPath("menus-saves");
     std::filesystem::remove_all(saves);
@@ -41,6 +44,8 @@ TEST(MenusReplay, FromTheLogosThroughTheMapIntoTheTutorialAndBackWithItsTime) {
     const int seconds = static_cast<int>(time);
     char shown[16];
     std::snprintf(shown, sizeof shown, "00:00:%02d", seconds);
+    EXPECT_EQ(state["levelBrowser"]["currentLevel"], 0) << "paged back to the tutorial";
+    EXPECT_EQ(state["stageSelect"]["showingBestTimes"], true);
     EXPECT_EQ(state["levelBrowser"]["yourTime"], shown);
     EXPECT_EQ(state["levelBrowser"]["times"].get<std::string>().substr(0, 8), shown) << "first on the board";
     std::filesystem::remove_all(saves);

@@ -145,7 +145,9 @@ TEST_F(RecordedRuns, TheBoardShowsTheBestRunAndPlaysItLeavingTheSavesAsTheyWere)
     // The board's button, then "Watch best run" under the splits; the run plays to its end and the map
     // comes back.
     const std::string taps = test::tempPath("watch.input").string();
-    std::ofstream(taps) << "60 touch down 0 0.828 0.836\n62 touch up 0\n"
+    // The map opens on the first level not cleared: the previous arrow brings the tutorial back.
+    std::ofstream(taps) << "20 touch down 0 0.711 0.174\n22 touch up 0\n"
+                           "60 touch down 0 0.828 0.836\n62 touch up 0\n"
                            "120 touch down 0 0.828 0.578\n122 touch up 0\n";
     auto onTheMap = [&](long frames) {
         app::Options o = test::headless("StageSelect 1", frames);
@@ -202,9 +204,10 @@ TEST_F(RecordedRuns, ThePausePanelsSpeedButtonSlowsTheLevelOnceItRunsAgain) {
 
 TEST_F(RecordedRuns, ARunOpenedFromTheMapRacesTheBestRunWithItsGhostAndTheOptionHidesIt) {
     run(1810, tutorialInput, saves);
-    // The map's play button, then the tutorial: the same first room as the run that set the best time.
+    // The map's play button on the tutorial: the same first room as the run that set the best time.
     const std::string play = test::tempPath("play.input").string();
-    std::ofstream(play) << "30 touch down 0 0.828 0.690\n32 touch up 0\n";
+    std::ofstream(play) << "10 touch down 0 0.711 0.174\n12 touch up 0\n" // back to the tutorial
+                           "30 touch down 0 0.828 0.690\n32 touch up 0\n";
     auto fromTheMap = [&] {
         app::Options o = test::headless("StageSelect 1", 60);
         o.saveDir = saves.string();

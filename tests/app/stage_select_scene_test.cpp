@@ -31,7 +31,8 @@ TEST(StageSelectScene, TheReplayShowsTheBoardThenOpensTheTutorialAtTheSecondGrou
     const auto& map = board["stageSelect"];
     EXPECT_EQ(map["showingBestTimes"], true);
     EXPECT_EQ(map["selectedLevel"], "tutorial");
-    EXPECT_EQ(map["footprints"], 6); // the trail between the two points, walked in as the map opened
+    // The road walked in as the map opened, one footprint a tenth of a second, six between two points.
+    EXPECT_EQ(map["footprints"], 15);
     EXPECT_EQ(map["cursor"], nlohmann::json::array({160.0, 196.0}));
     // A first run: the board holds the tutorial's times to beat; nothing is cleared, so no paging.
     const auto& browser = board["levelBrowser"];

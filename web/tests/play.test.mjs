@@ -93,6 +93,7 @@ test('two fingers play the tutorial to its end; the best time survives a reload'
   let frame = 0;
   const watch = async () => {
     const s = await state(page);
+    if (s.scene !== 'tutorial') return; // the level's end has brought the map
     furthestRoom = Math.max(furthestRoom, s.flow.currentRoomIndex);
     highest = Math.max(highest, s.player.position[1]);
   };
@@ -115,6 +116,8 @@ test('two fingers play the tutorial to its end; the best time survives a reload'
   assert.ok(highest > start.player.position[1] + 1, 'the player never left the ground');
   assert.ok(furthestRoom >= 1, 'the player never left the first room');
   assert.ok(cleared, `the tutorial was not cleared: ${JSON.stringify(await state(page))}`);
+  await step(page, 10);
+  assert.equal((await state(page)).scene, 'StageSelect 1', 'the level end leads back to the map');
 
   await page.waitForFunction(() => !window.umbralSavesPending());
   await page.reload();

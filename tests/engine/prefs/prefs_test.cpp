@@ -215,6 +215,9 @@ TEST(PrefsListing, DescribesEachEntryOnOneLine) {
     const std::vector<Case> cases = {
         {"nivel1_rooms", 3, "nivel1_rooms int 3"},
         {"nivel1_time[0]", 95.1f, "nivel1_time[0] float 95.1"},
+        {"tutorial_time[2]", 100.f, "tutorial_time[2] float 100"}, // fixed on a tie with 1e+02
+        {"far", 1e30f, "far float 1e+30"},
+        {"near", 1e-7f, "near float 1e-07"},
         {"StageSelect 1", -1, "StageSelect 1 int -1"},
         {"a\nb\\c", 0.5f, "a\\x0ab\\x5cc float 0.5"},
         {"later", UnknownPref{9, "\x01\xab"}, "later unknown-9 01ab"},

@@ -167,3 +167,25 @@ TEST(Touch, ButtonsOnAWorldSpaceCanvasAreHitThroughTheCamera) {
     EXPECT_TRUE(ok.isPressed());
     EXPECT_FALSE(s.ui.handlePointer({2, {(640 + 3.2f * 72) / 1280, 0.5f}, PointerPhase::Down}));
 }
+
+// A map larger than its window: the part of a button outside the masked window takes no finger, and a
+// button wholly outside it none at all.
+TEST(Touch, AMaskedElementTakesFingersOnlyInsideItsMask) {
+    test::UiScene s;
+    engine::RectTransform& window = s.element("Window", {100, 100}, {200, 200});
+    window.gameObject().addComponent<engine::RectMask>();
+    auto masked = [&](const std::string& name, engine::Vec2 at) {
+        engine::Button& b = s.button(name, at);
+        b.gameObject().setParent(&window.gameObject(), false);
+        return &b;
+    };
+    masked("Half", {150, 50}); // canvas 250..350 across: its left half inside the window (100..300)
+    masked("Out", {300, 50});  // canvas 400..500: outside
+    s.touch(0, {270, 200}, engine::PointerPhase::Down);
+    s.touch(0, {270, 200}, engine::PointerPhase::Up);
+    s.touch(1, {320, 200}, engine::PointerPhase::Down); // on Half, outside the window
+    s.touch(1, {320, 200}, engine::PointerPhase::Up);
+    s.touch(2, {450, 200}, engine::PointerPhase::Down);
+    s.touch(2, {450, 200}, engine::PointerPhase::Up);
+    EXPECT_EQ(s.journal, (std::vector<std::string>{"Half.press", "Half.release", "Half.click"}));
+}

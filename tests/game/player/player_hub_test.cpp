@@ -25,6 +25,16 @@ std::size_t wiredInputs() {
     return counts[0];
 }
 
+// A player on a floor, just into a ground attack that switched its movement off.
+test::PlayerObjects& groundAttacking(PlayerRig& rig) {
+    rig.floor({0, 0});
+    auto& p = rig.spawn({0, 0});
+    p.player->stopOnGroundAttack = true;
+    rig.frames(3);
+    p.player->OnAttackPerformed();
+    return p;
+}
+
 } // namespace
 
 TEST(PlayerHub, ASecondRequestToWireInputLeavesOneSubscriptionAndAHeldWalkMovesOncePerStep) {
@@ -138,11 +148,7 @@ TEST(PlayerHub, WithoutAnAttackComponentAttackingIsNeverAllowed) {
 
 TEST(PlayerHub, TheAttackEndingAlwaysSwitchesMovementBackOn) {
     PlayerRig rig;
-    rig.floor({0, 0});
-    auto& p = rig.spawn({0, 0});
-    p.player->stopOnGroundAttack = true;
-    rig.frames(3);
-    p.player->OnAttackPerformed();
+    auto& p = groundAttacking(rig);
     EXPECT_FALSE(p.movement->enabled());
     rig.frames(1);
     EXPECT_EQ(p.animator->stateName(), "Attack");
@@ -157,6 +163,20 @@ TEST(PlayerHub, TheAttackEndingAlwaysSwitchesMovementBackOn) {
     p.player->OnAttackPerformed();
     p.life->hp = 0;
     p.player->OnFinishAttack();
+    EXPECT_TRUE(p.movement->enabled());
+}
+
+TEST(PlayerHub, AHitDuringAGroundAttackGivesTheMovementBack) {
+    PlayerRig rig;
+    auto& p = groundAttacking(rig);
+    rig.frames(1);
+    ASSERT_FALSE(p.movement->enabled());
+    p.life->TakeDamage(1, {2, 0, 0});
+    rig.frames(1);
+    EXPECT_EQ(p.animator->stateName(), "Hurt");
+    EXPECT_TRUE(p.movement->enabled()) << "the hurt ended the attack; the player must not stay frozen";
+
+    p.player->OnTakeDamage(0, {2, 0, 0}); // a later hit, with no attack under way, changes nothing
     EXPECT_TRUE(p.movement->enabled());
 }
 

@@ -255,3 +255,16 @@ TEST(PlayerMovement, TheAutomaticWalkSwitchesMovementOffUntilItIsStopped) {
     p.player->ToggleAutoMove(false);
     EXPECT_TRUE(p.movement->enabled());
 }
+
+// A checkpoint placed before the player in a scene measures her before her movement has started.
+TEST(PlayerMovement, KnowsTheBodysBoxSizeBeforeItsStart) {
+    PlayerRig rig;
+    rig.engine.beginBatch();
+    auto& body = rig.engine.createObject("Player");
+    body.addComponent<engine::BoxCollider2D>().size = {0.625f, 1.375f};
+    auto& movement = body.addComponent<game::PlayerMovement>();
+    EXPECT_EQ(movement.GetColliderSize(), Vec2(0.625f, 1.375f));
+    rig.engine.endBatch();
+    rig.frames(1);
+    EXPECT_EQ(movement.GetColliderSize(), Vec2(0.625f, 1.375f));
+}
