@@ -3,6 +3,7 @@
 // frames, plays the run and comes back to the map.
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace game {
 

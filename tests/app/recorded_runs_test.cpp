@@ -231,3 +231,43 @@ TEST_F(RecordedRuns, ARunOpenedFromTheMapRacesTheBestRunWithItsGhostAndTheOption
     EXPECT_EQ(hidden["run"]["ghostShown"], false);
     fs::remove(play);
 }
+
+struct ShippedLevel {
+    const char* scene;
+    long frames; // enough for its committed replay to clear it
+};
+
+class EveryLevelsRecordedRun : public ::testing::TestWithParam<ShippedLevel> {};
+
+// Each shipped level's clear, recorded, plays back to the state the live run had when it left the level.
+TEST_P(EveryLevelsRecordedRun, PlaysBackToTheLiveRunsState) {
+    const ShippedLevel& level = GetParam();
+    const fs::path saves = test::tempPath(std::string("level-run-") + level.scene);
+    const fs::path state = test::tempPath(std::string("level-run-") + level.scene + ".json");
+    fs::remove_all(saves);
+    auto run = [&](long frames, const fs::path& folder, const std::string& replay) {
+        app::Options o = test::headless(replay.empty() ? level.scene : "", frames);
+        o.saveDir = folder.string();
+        if (replay.empty())
+            o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/replays/" + level.scene + ".input";
+        o.replay = replay;
+        o.stateFile = state.string();
+        EXPECT_EQ(app::App(o).run(), 0);
+        std::ifstream in(state);
+        return nlohmann::json::parse(in);
+    };
+    run(level.frames, saves / "first", "");
+    const auto best = game::LoadReplay(game::BestReplayFile(saves / "first", level.scene), "");
+    ASSERT_TRUE(best.replay) << best.problem;
+    ASSERT_TRUE(best.replay->clearTime);
+    nlohmann::json live = run(best.replay->frames, saves / "live", "");
+    live.erase("run");
+    EXPECT_EQ(run(-1, saves / "replay", game::BestReplayFile(saves / "first", level.scene).string()), live);
+    fs::remove_all(saves);
+    fs::remove(state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsRecordedRun,
+                         ::testing::Values(ShippedLevel{"tutorial", 2000}, ShippedLevel{"nivel1", 6400},
+                                           ShippedLevel{"nivel2", 4600}, ShippedLevel{"nivel3", 6600}),
+                         [](const auto& c) { return std::string(c.param.scene); });
