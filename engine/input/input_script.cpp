@@ -137,7 +137,9 @@ class Parser {
             return error("expected 'touch down ID X Y', 'touch move ID X Y' or 'touch up ID'");
         const bool up = t[2] == "up";
         const std::size_t expected = up ? 4 : 6;
-        if (t.size() != expected)
+        // "touch down ID X Y mouse": the mouse's button, as a recorded run writes it.
+        e.mouse = t[2] == "down" && t.size() == 7 && t[6] == "mouse";
+        if (t.size() != expected && !e.mouse)
             return error(up ? "expected 'touch up ID'" : "expected 'touch " + std::string(t[2]) + " ID X Y'");
         if (!number(t[3], e.fingerId) || e.fingerId < 0)
             return error("the finger id must be a whole number (0 or more), found " + inQuotes(t[3]));
@@ -262,7 +264,7 @@ std::string InputScript::format(const std::vector<ScriptEvent>& events) {
             line += std::string("key ") + (e.kind == K::KeyDown ? "down " : "up ") + keyName(e.key);
             break;
         case K::TouchDown:
-            line += "touch down " + finger + at;
+            line += "touch down " + finger + at + (e.mouse ? " mouse" : "");
             break;
         case K::TouchMove:
             line += "touch move " + finger + at;
@@ -298,7 +300,7 @@ void InputScript::apply(long frame, InputState& state) {
             state.keyUp(e.key);
             break;
         case ScriptEvent::Kind::TouchDown:
-            state.touchDown(e.fingerId, e.position);
+            state.touchDown(e.fingerId, e.position, e.mouse);
             break;
         case ScriptEvent::Kind::TouchMove:
             state.touchMove(e.fingerId, e.position);

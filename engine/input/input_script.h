@@ -31,6 +31,7 @@ struct ScriptEvent {
     PadInput pad = PadInput::A;
     int fingerId = 0;
     Vec2 position{0, 0};
+    bool mouse = false; // a touch that is the mouse's left button, which shows no on-screen buttons
 };
 
 class InputScript {

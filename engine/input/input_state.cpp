@@ -111,7 +111,7 @@ void InputState::touchDown(int fingerId, Vec2 position, bool mouse) {
     if (findLive(fingerId)) return;
     touches_.push_back({fingerId, position, TouchPhase::Began});
     pointerEvents_.push_back({fingerId, position, PointerPhase::Down, mouse});
-    note({.kind = ScriptEvent::Kind::TouchDown, .fingerId = fingerId, .position = position});
+    note({.kind = ScriptEvent::Kind::TouchDown, .fingerId = fingerId, .position = position, .mouse = mouse});
 }
 
 void InputState::touchMove(int fingerId, Vec2 position) {
