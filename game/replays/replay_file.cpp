@@ -3,8 +3,13 @@
 #include "engine/prefs/durable_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <zlib.h>
 
 namespace game {
@@ -37,6 +42,64 @@ Json clockJson(const engine::Engine::Clock& c) {
             {"physicsAccumulator", c.physicsAccumulator}};
 }
 
+// A JSON value as a field's type, or false when it is not one: integers only in their type's range,
+// numbers only finite (a float's too), every element of an array.
+bool convert(const Json& v, bool& out) {
+    if (!v.is_boolean()) return false;
+    out = v.get<bool>();
+    return true;
+}
+bool convert(const Json& v, std::string& out) {
+    if (!v.is_string()) return false;
+    out = v.get<std::string>();
+    return true;
+}
+template <class T>
+requires std::is_integral_v<T>
+bool convert(const Json& v, T& out) {
+    using Limits = std::numeric_limits<T>;
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(Limits::max())) return false;
+        out = static_cast<T>(u);
+        return true;
+    }
+    if (!v.is_number_integer()) return false;
+    const auto i = v.get<std::int64_t>();
+    if (i < static_cast<std::int64_t>(Limits::min()) || i > static_cast<std::int64_t>(Limits::max()))
+        return false;
+    out = static_cast<T>(i);
+    return true;
+}
+template <class T>
+requires std::is_floating_point_v<T>
+bool convert(const Json& v, T& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(d);
+    return true;
+}
+template <class... T> bool convert(const Json& v, std::tuple<T...>& out);
+template <class A, class B> bool convert(const Json& v, std::pair<A, B>& out);
+template <class T> bool convert(const Json& v, std::vector<T>& out) {
+    if (!v.is_array()) return false;
+    out.resize(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (!convert(v[i], out[i])) return false;
+    return true;
+}
+template <class... T> bool convert(const Json& v, std::tuple<T...>& out) {
+    if (!v.is_array() || v.size() != sizeof...(T)) return false;
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return (convert(v[I], std::get<I>(out)) && ...);
+    }
+    (std::index_sequence_for<T...>{});
+}
+template <class A, class B> bool convert(const Json& v, std::pair<A, B>& out) {
+    return v.is_array() && v.size() == 2 && convert(v[0], out.first) && convert(v[1], out.second);
+}
+
 // Reads the fields of one JSON object, naming the first one that is missing or of the wrong kind.
 class Reader {
   public:
@@ -47,11 +110,9 @@ class Reader {
         if (!problem_.empty()) return fallback;
         const auto it = j_.find(field);
         if (it == j_.end()) return fail(field, "is missing"), fallback;
-        try {
-            return it->template get<T>();
-        } catch (const std::exception&) {
-            return fail(field, "has the wrong kind of value"), fallback;
-        }
+        T out{};
+        if (!convert(*it, out)) return fail(field, "has the wrong kind of value"), fallback;
+        return out;
     }
     const Json& object(const char* field) {
         static const Json empty = Json::object();
@@ -126,11 +187,12 @@ void readBody(const Json& j, Replay& out, std::string& problem) {
     for (const auto& [room, seconds] : r.get<std::vector<std::pair<int, float>>>("splits"))
         out.splits.push_back({room, seconds});
     const auto clear = j.find("clearTime");
+    float seconds = 0;
     if (r.ok() && clear != j.end() && !clear->is_null()) {
-        if (!clear->is_number())
+        if (!convert(*clear, seconds))
             r.fail("clearTime", "is not a number");
         else
-            out.clearTime = clear->get<float>();
+            out.clearTime = seconds;
     }
 }
 

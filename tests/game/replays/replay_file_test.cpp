@@ -124,6 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"UnknownSpeed",
                [](std::string b) { return withField(b, "\"speedPercent\":70", "\"speedPercent\":60"); },
                "assists.speedPercent: is not 100, 70 or 50"},
+        Damage{"RoomBeyondAnyInteger",
+               [](std::string b) { return withField(b, "\"startRoom\":2", "\"startRoom\":1e30"); },
+               "startRoom: has the wrong kind of value"},
+        Damage{"DeltaBeyondAFloat", [](std::string b) { return withField(b, "[[3,", "[[3e400,"); },
+               "damaged (not a JSON object); not played"},
         Damage{"SpriteOutOfList", [](std::string b) { return withField(b, ",0,false]", ",5,false]"); },
                "track: names a sprite that is not in sprites"}),
     [](const auto& c) { return std::string(c.param.name); });
