@@ -43,6 +43,13 @@ void EnemyTestReplay(benchmark::State& state) {
 }
 BENCHMARK(EnemyTestReplay)->Unit(benchmark::kMillisecond);
 
+// The fields played from the first room to the gate, a death and a fall included
+// (cleared by frame 6170).
+void Nivel1ReplayToTheEnd(benchmark::State& state) {
+    run(state, "nivel1", 6170, "replays/nivel1.input");
+}
+BENCHMARK(Nivel1ReplayToTheEnd)->Unit(benchmark::kMillisecond);
+
 // The lake villages from the first room to the shrine's gate, a fall and a death included.
 void Nivel2ReplayToTheEnd(benchmark::State& state) {
     run(state, "nivel2", 4350, "replays/nivel2.input");
@@ -51,7 +58,7 @@ BENCHMARK(Nivel2ReplayToTheEnd)->Unit(benchmark::kMillisecond);
 
 // The fortress from its first room to its gate, a fall and a death included.
 void Nivel3ReplayToTheEnd(benchmark::State& state) {
-    run(state, "nivel3", 5650, "replays/nivel3.input");
+    run(state, "nivel3", 5690, "replays/nivel3.input");
 }
 BENCHMARK(Nivel3ReplayToTheEnd)->Unit(benchmark::kMillisecond);
 
@@ -60,11 +67,5 @@ void ObjectsReplayToTheEnd(benchmark::State& state) {
     run(state, "objects_test", 960, "replays/objects_test.input");
 }
 BENCHMARK(ObjectsReplayToTheEnd)->Unit(benchmark::kMillisecond);
-
-// The fields played from the first room to the gate (cleared by frame 5850).
-void Nivel1ReplayToTheEnd(benchmark::State& state) {
-    run(state, "nivel1", 5850, "replays/nivel1.input");
-}
-BENCHMARK(Nivel1ReplayToTheEnd)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -20,7 +20,7 @@ struct LevelReplay {
 
 const LevelReplay levels[] = {
     {"tutorial", 2000},
-    {"nivel1", 6400},
+    {"nivel1", 6800},
     {"nivel2", 4600},
     {"nivel3", 6600},
 };

@@ -1,6 +1,7 @@
 // nivel1, the fields, played by its committed replay: the spikes after the checkpoint kill her once and
-// the pond swallows her once, and each time she is back on her feet at the checkpoint; the first room's
-// objects each leave their mark; the designer's search and enemy association find its rooms and enemies.
+// the pond swallows her once, and each time she is back on her feet at the checkpoint; the guide is
+// heard out and the first room's objects each leave their mark; the designer's search and enemy association
+// find its rooms and enemies.
 #include "engine/core/log.h"
 #include "game/flow/flow_controller.h"
 #include "game/player/player.h"
@@ -30,7 +31,7 @@ TEST(Nivel1, TheReplayDiesOnceFallsOnceAndIsBackAtTheCheckpointEachTime) {
     test::SceneRun run("nivel1", replay);
     std::vector<Loss> losses;
     bool down = false;
-    for (int f = 0; f < 1900 && game::FlowController::Instance->currentRoomIndex == 0; ++f) {
+    for (int f = 0; f < 2400 && game::FlowController::Instance->currentRoomIndex == 0; ++f) {
         run.frame();
         const int hp = game::Player::Instance->GetLife()->hp;
         const engine::Vec2 at = run.player();
@@ -51,11 +52,12 @@ TEST(Nivel1, TheReplayDiesOnceFallsOnceAndIsBackAtTheCheckpointEachTime) {
     }
     EXPECT_EQ(log.count("Welcome back!"), 2);
     EXPECT_EQ(log.count("Checkpoint Checkpoint reached"), 1);
+    EXPECT_TRUE(log.contains("Player fell into quicksand"));
     EXPECT_EQ(game::FlowController::Instance->currentRoomIndex, 1) << "and on into the barnyard";
 }
 
 TEST(Nivel1, EveryObjectOfTheFieldsLeavesItsMark) {
-    const auto state = test::replayStateAfter("nivel1", 1900);
+    const auto state = test::replayStateAfter("nivel1", 2250);
     const auto& o = state.at("objects");
     const auto& broken = o.at("breakable");
     EXPECT_EQ(broken.at("Pot").at("breaks"), 1);
@@ -71,6 +73,9 @@ TEST(Nivel1, EveryObjectOfTheFieldsLeavesItsMark) {
     EXPECT_EQ(o.at("attach").at("Raft").at("rides"), 1);
     EXPECT_EQ(o.at("wind").at("Headwind"), -12);
     EXPECT_GE(o.at("spawner").at("Spawner").get<int>(), 1);
+    const auto& guide = state.at("dialogue").at("bubbles").at("Guide");
+    EXPECT_EQ(guide.at("paragraph"), 1) << "the guide was heard to the end";
+    EXPECT_EQ(guide.at("isOpen"), false);
     EXPECT_EQ(state.at("flow").at("currentRoomIndex"), 1);
 }
 
