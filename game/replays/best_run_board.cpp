@@ -76,10 +76,14 @@ void BestRunBoard::Refresh() {
     }
     std::string splits;
     if (best_) {
+        // Two room exits a line ("S1" is the first room's), so a level of many rooms still fits.
         splits = "MEJOR CARRERA";
-        for (const Split& s : best_->splits)
-            splits += "\nSala " + std::to_string(s.room + 1) + "  " + SplitTimeText(s.seconds);
-        if (best_->clearTime) splits += "\nMeta  " + SplitTimeText(*best_->clearTime);
+        for (std::size_t i = 0; i < best_->splits.size(); ++i) {
+            const Split& split = best_->splits[i];
+            splits += (i % 2 == 0 ? "\n" : "   ") + std::string("S") + std::to_string(split.room + 1) + " " +
+                      SplitTimeText(split.seconds);
+        }
+        if (best_->clearTime) splits += "\nMeta " + SplitTimeText(*best_->clearTime);
     }
     if (splitsText) splitsText->text = splits;
     const float assisted = level ? SaveLoadManager::GetAssistedTime(level->sceneName) : -1;

@@ -162,9 +162,10 @@ TEST_F(RecordedRuns, TheBoardShowsTheBestRunAndPlaysItLeavingTheSavesAsTheyWere)
     EXPECT_EQ(board["bestRun"]["shown"], true);
     EXPECT_EQ(board["bestRun"]["watch"], true);
     const std::string splits = board["bestRun"]["splits"];
-    EXPECT_EQ(splits.rfind("MEJOR CARRERA\nSala 1  " + game::SplitTimeText(best.splits[0].seconds), 0), 0u)
-        << splits;
-    EXPECT_NE(splits.find("\nMeta  " + game::SplitTimeText(*best.clearTime)), std::string::npos) << splits;
+    EXPECT_EQ(splits, "MEJOR CARRERA\nS1 " + game::SplitTimeText(best.splits[0].seconds) + "   S2 " +
+                          game::SplitTimeText(best.splits[1].seconds) + "\nS3 " +
+                          game::SplitTimeText(best.splits[2].seconds) + "\nMeta " +
+                          game::SplitTimeText(*best.clearTime));
 
     // The map's first visit seeded its times to beat.
     const std::string prefsBefore = [&] {
