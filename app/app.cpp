@@ -14,9 +14,13 @@
 #include "engine/render/frame_pacing.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
+#include "game/flow/flow_controller.h"
 #include "game/flow/pause_manager.h"
 #include "game/foundation/layers.h"
 #include "game/player/player.h"
+#include "game/replays/replay_file.h"
+#include "game/replays/run_recorder.h"
+#include "game/replays/watch_request.h"
 #include "tools/designer/tools.h"
 
 #include <SDL.h>
@@ -73,6 +77,8 @@ App::App(Options options) : options_(std::move(options)), launched_(SDL_GetPerfo
 }
 
 App::~App() {
+    if (recorder_) recorder_->FinishRun(); // a run still going when the game closes is kept too
+    playback_.reset();                     // it listens to the engine's input
     // The game's last lines (objects destroyed with the scene) belong to its quiet run.
     engine_.reset();
     window_.reset();
@@ -90,6 +96,8 @@ int App::run() {
     if (!std::filesystem::is_directory(options_.content))
         return usageError("umbral: the content folder '" + options_.content + "' cannot be read");
     content_ = std::make_unique<engine::Content>(options_.content, registry_);
+    if (!options_.replay.empty() && (options_.mode == Mode::Headless || options_.mode == Mode::Play))
+        if (const int status = loadReplay()) return status;
     switch (options_.mode) {
     case Mode::Validate:
         return validate();
@@ -166,6 +174,21 @@ int App::dumpSave() {
     return prefs.couldRead() ? 0 : 2;
 }
 
+int App::loadReplay() {
+    contentHash_ = game::ContentHash(options_.content);
+    game::LoadedReplay loaded = game::LoadReplay(options_.replay, contentHash_);
+    if (!loaded.replay) return usageError("umbral: " + loaded.problem);
+    options_.scene = loaded.replay->scene;
+    if (options_.frames < 0) options_.frames = loaded.replay->frames;
+    for (const auto& shot : options_.screenshots)
+        if (shot.frame >= options_.frames)
+            return usageError("umbral: --screenshot " + shot.file + "@" + std::to_string(shot.frame) +
+                              " is past the replay's last frame (" + std::to_string(options_.frames - 1) +
+                              ")");
+    playback_.emplace(std::move(*loaded.replay));
+    return 0;
+}
+
 bool App::setUp(bool headless) {
     if (!content_->loadSettings()) return false;
     const auto& settings = content_->settings();
@@ -190,8 +213,12 @@ bool App::setUp(bool headless) {
         return false;
     }
     engine_ = std::make_unique<engine::Engine>();
-    // A phone call or a switch to another app must not let the level run on unseen.
-    window_->focusLost.add([] { game::PauseManager::PauseIfRunning(); });
+    // A phone call or a switch to another app must not let the level run on unseen. A replay plays its
+    // run's own pauses.
+    window_->focusLost.add([this] {
+        if (!watchingReplay() && game::PauseManager::PauseIfRunning() && recorder_)
+            recorder_->NoteFocusPause();
+    });
     // Input first: every other system sees the frame's keys and touches.
     auto& input = engine_->addSystem(std::make_unique<engine::InputSystem>(engine::inputSettingsFrom(
         settings.inputBindings,
@@ -201,7 +228,9 @@ bool App::setUp(bool headless) {
         engine_->addSystem(std::make_unique<engine::AudioSystem>(*engine_, engine::AudioSettings{!headless}));
     audio.library().loadFolder(std::filesystem::path(options_.content) / "audio");
     audio.library().synthesizeInBackground("sfx/"); // music is made when it first plays
-    engine_->addSystem(std::make_unique<engine::Prefs>(folder));
+    // A replay plays on a store of its own, in memory: the player's saves neither steer it nor change.
+    engine_->addSystem(std::make_unique<engine::Prefs>(
+        folder, watchingReplay() ? engine::Prefs::Access::Memory : engine::Prefs::Access::ReadWrite));
     engine_->addSystem(std::make_unique<engine::DebugDraw>());
     const engine::PhysicsSettings physics = engine::physicsSettingsFrom(settings);
     // The game's code finds its layers by name; without them it would put objects on the wrong ones.
@@ -230,6 +259,14 @@ bool App::setUp(bool headless) {
     engine_->setSceneList(settings.scenes);
     engine_->setSceneBuilder([this](const std::string& name) { return content_->scene(name); });
     if (options_.sex) game::Player::SetSex(*options_.sex);
+    if (watchingReplay()) {
+        if (!playback_->prepare(*engine_, input, options_.replay)) return false;
+    } else {
+        if (contentHash_.empty()) contentHash_ = game::ContentHash(options_.content);
+        recorder_ = &engine_->addSystem(std::make_unique<game::RunRecorder>(
+            *engine_, input, folder, contentHash_,
+            [art = art_](const std::string& name) { return art->sprite(name); }));
+    }
     return engine_->loadSceneNow(first);
 }
 
@@ -254,9 +291,12 @@ bool App::sceneIsSound(const std::string& name) {
 bool App::setUpInput(engine::InputSystem& input, bool headless) {
     if (!headless) {
         input.useDevices();
+        // A replay's game hears only the recorded input; the keys steer the viewer.
+        input.setDevicesDriveGame(!watchingReplay());
         input.sdlEvent.add([this](const SDL_Event& e) {
             window_->handleEvent(e);
             if (e.type == SDL_QUIT) quit_ = true;
+            if (watchingReplay()) handleViewerKey(e);
         });
     }
     if (options_.inputScript.empty()) return true;
@@ -271,16 +311,25 @@ bool App::setUpInput(engine::InputSystem& input, bool headless) {
 bool App::tick() {
     if (window_->headless()) {
         render_->setDrawing(screenshotDue());
-        engine_->frame(headlessFrameDelta);
+        if (playback_)
+            playback_->runFrame(*engine_);
+        else
+            engine_->frame(headlessFrameDelta);
+        if (watch_ && playback_->finished()) stopWatching();
     } else {
-        // A window runs on real time (a 120 Hz screen must not run the game twice as fast), in whole
-        // refreshes of its display; the engine still sees only a per-frame delta, clamped by itself.
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        const double seconds =
-            lastTick_ ? engine::snapToRefreshes(secondsSince(lastTick_, now), window_->refreshSeconds())
-                      : headlessFrameDelta;
-        lastTick_ = now;
-        engine_->frame(static_cast<float>(seconds));
+        if (playback_) {
+            runWatchedFrames();
+            if (watch_ && (playback_->finished() || watchEndAsked_)) stopWatching();
+        } else {
+            // A window runs on real time (a 120 Hz screen must not run the game twice as fast), in whole
+            // refreshes of its display; the engine still sees only a per-frame delta, clamped by itself.
+            const std::uint64_t now = SDL_GetPerformanceCounter();
+            const double seconds =
+                lastTick_ ? engine::snapToRefreshes(secondsSince(lastTick_, now), window_->refreshSeconds())
+                          : headlessFrameDelta;
+            lastTick_ = now;
+            engine_->frame(static_cast<float>(seconds));
+        }
         if (frame_ == 0) {
             firstFrame_ = SDL_GetPerformanceCounter();
             engine::log::message("First frame " +
@@ -292,7 +341,96 @@ bool App::tick() {
 #endif
     }
     ++frame_;
+    if (auto asked = game::WatchRequest::Take(); asked && !playback_) startWatching(*asked);
     return !quit_ && !stopSignal();
+}
+
+void App::startWatching(const std::filesystem::path& file) {
+    game::LoadedReplay loaded = game::LoadKeptReplay(file, contentHash_);
+    if (!loaded.replay) {
+        engine::log::error("The run cannot be watched: " + loaded.problem);
+        return;
+    }
+    auto& input = *engine_->system<engine::InputSystem>();
+    watch_ = WatchReturn{input.setScriptAside(), game::Player::sex, game::Player::hasSword,
+                         engine_->activeSceneName()};
+    engine_->system<engine::Prefs>()->hold();
+    if (recorder_) recorder_->Hold(true);
+    input.forgetHeld();
+    input.setDevicesDriveGame(false);
+    viewerSpeed_ = 1;
+    playback_.emplace(std::move(*loaded.replay));
+    if (!playback_->prepare(*engine_, input, file.string()) ||
+        !engine_->loadSceneNow(playback_->replay().scene))
+        stopWatching();
+}
+
+void App::stopWatching() {
+    watchEndAsked_ = false;
+    lastTick_ = 0; // the game's own frames start again from a fresh delta
+    playback_.reset();
+    auto& input = *engine_->system<engine::InputSystem>();
+    input.takeUpScript(std::move(watch_->script));
+    input.forgetHeld();
+    input.setDevicesDriveGame(true);
+    engine_->system<engine::Prefs>()->release();
+    if (recorder_) recorder_->Hold(false);
+    game::Player::SetSex(watch_->sex);
+    game::Player::hasSword = watch_->hasSword;
+    game::FlowController::SetRoomToGo(-1);
+    engine_->setTimeScale(1);
+    const std::string back = watch_->scene;
+    watch_.reset();
+    engine_->loadSceneNow(back);
+}
+
+void App::runWatchedFrames() {
+    if (playback_->finished()) viewerSpeed_ = 0; // the end stays on the screen until the window closes
+    if (viewerSpeed_ == 0) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            window_->handleEvent(e);
+            if (e.type == SDL_QUIT) quit_ = true;
+            handleViewerKey(e);
+        }
+        return;
+    }
+    for (int i = 0; i < viewerSpeed_ && !playback_->finished(); ++i) {
+        const bool lastOfRefresh =
+            i == viewerSpeed_ - 1 || playback_->nextFrame() + 1 >= playback_->replay().frames;
+        render_->setDrawing(lastOfRefresh);
+        playback_->runFrame(*engine_);
+    }
+    render_->setDrawing(true);
+}
+
+void App::handleViewerKey(const SDL_Event& e) {
+    // On a phone a touch ends a run watched from the board.
+    if (watch_ && (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN)) watchEndAsked_ = true;
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return;
+    switch (e.key.keysym.scancode) {
+    case SDL_SCANCODE_SPACE:
+    case SDL_SCANCODE_P:
+        viewerSpeed_ = viewerSpeed_ == 0 && !playback_->finished() ? 1 : 0;
+        break;
+    case SDL_SCANCODE_1:
+        viewerSpeed_ = 1;
+        break;
+    case SDL_SCANCODE_2:
+        viewerSpeed_ = 2;
+        break;
+    case SDL_SCANCODE_4:
+        viewerSpeed_ = 4;
+        break;
+    case SDL_SCANCODE_ESCAPE:
+        if (watch_)
+            watchEndAsked_ = true; // the frame being read finishes first
+        else
+            quit_ = true;
+        break;
+    default:
+        break;
+    }
 }
 
 void App::runFixedFrames(int count) {

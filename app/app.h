@@ -1,10 +1,12 @@
 #pragma once
 // Puts the engine, its systems and the content together and runs one of umbral's modes.
 #include "app/options.h"
+#include "app/playback.h"
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/render/art_library.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
@@ -12,9 +14,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
-namespace engine {
-class InputSystem;
+union SDL_Event;
+
+namespace game {
+class RunRecorder;
 }
 
 namespace app {
@@ -49,6 +54,13 @@ class App {
     bool writeState() const;
     bool takeScreenshots() const; // false after reporting a screenshot that could not be written
     bool screenshotDue() const;   // the frame about to run is one to keep
+    int loadReplay();             // 0, or the exit status after reporting a replay that cannot play
+    bool watchingReplay() const { return playback_.has_value(); }
+    void runWatchedFrames(); // a window's replay: this refresh's frames at the chosen speed
+    void handleViewerKey(const SDL_Event& e);
+    // The board's "Watch best run": the run plays in the game, then the scene it was asked from returns.
+    void startWatching(const std::filesystem::path& file);
+    void stopWatching();
 
     Options options_;
     std::unique_ptr<engine::LogFile> log_; // opened first, closed last: it sees every line of the run
@@ -59,6 +71,18 @@ class App {
     std::unique_ptr<engine::Window> window_; // made before the engine, closed after it
     std::unique_ptr<engine::Engine> engine_;
     engine::RenderSystem* render_ = nullptr;
+    game::RunRecorder* recorder_ = nullptr; // every level run is recorded, except a replay's
+    std::string contentHash_;
+    std::optional<Playback> playback_;
+    int viewerSpeed_ = 1; // frames of the replay per refresh of the window; 0 paused
+    struct WatchReturn {  // what a run watched from the board puts back when it ends
+        engine::InputSystem::HeldScript script;
+        game::Sex sex;
+        bool hasSword;
+        std::string scene;
+    };
+    std::optional<WatchReturn> watch_;
+    bool watchEndAsked_ = false;
     long frame_ = 0;
     bool quit_ = false; // the window was closed
     std::uint64_t lastTick_ = 0;

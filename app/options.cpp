@@ -20,6 +20,9 @@ const char* usage() {
            "         [--screenshot FILE@FRAME ...] [--save-dir DIR] [--content DIR] [--debug-overlay] "
            "[--verbose]\n"
            "         play without a window, as fast as possible\n"
+           "  umbral --replay FILE [--headless [--frames N] [--state FILE] [--screenshot FILE@FRAME ...]]\n"
+           "         play a recorded run (in the window: Space pauses, 1, 2 and 4 set the speed, Escape "
+           "ends)\n"
            "  umbral --validate [CONTENT_DIR]     check every scene, template and record\n"
            "  umbral --list-scenes [--content DIR] print the scene list: build index, name\n"
            "  umbral --dump-save [--save-dir DIR]  print every saved entry: key type value\n"
@@ -79,6 +82,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return fail("umbral: --frames needs a whole number of frames, 0 or more");
         } else if (a == "--input") {
             if (!value(o.inputScript)) return fail("umbral: --input needs a file");
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return fail("umbral: --replay needs a replay file");
         } else if (a == "--state") {
             if (!value(o.stateFile)) return fail("umbral: --state needs a file");
         } else if (a == "--save-dir") {
@@ -108,10 +113,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
     }
 
+    if (!o.replay.empty()) {
+        if (o.mode != Options::Mode::Play && o.mode != Options::Mode::Headless)
+            return fail("umbral: --replay plays in a window or with --headless only");
+        if (!o.inputScript.empty() || !o.scene.empty() || o.sex)
+            return fail("umbral: --replay plays the recorded input, scene and protagonist; "
+                        "--input, --scene and --sex cannot be added");
+    }
     if (o.mode == Options::Mode::Headless) {
-        if (o.frames < 0) return fail("umbral: --headless needs --frames N");
+        // A replay runs to its last recorded frame unless told otherwise.
+        if (o.frames < 0 && o.replay.empty()) return fail("umbral: --headless needs --frames N");
         for (const auto& s : o.screenshots)
-            if (s.frame >= o.frames)
+            if (o.frames >= 0 && s.frame >= o.frames)
                 return fail("umbral: --screenshot " + s.file + "@" + std::to_string(s.frame) +
                             " is past the last frame (" + std::to_string(o.frames - 1) + ")");
     } else if (o.frames >= 0 || !o.inputScript.empty() || !o.stateFile.empty() || !o.screenshots.empty()) {

@@ -19,6 +19,7 @@ struct Options {
     std::string scene;   // start here instead of the first scene of the list
     long frames = -1;    // headless: frames to run
     std::string inputScript;
+    std::string replay; // a recorded run to play instead of the game
     std::string stateFile;
     std::string saveDir;
     std::vector<Screenshot> screenshots;

@@ -24,6 +24,7 @@
 #include "game/levels/register_levels.h"
 #include "game/objects/register_objects.h"
 #include "game/player/register_player.h"
+#include "game/replays/register_replays.h"
 #include "game/ui/register_ui.h"
 #include "game/waves/register_waves.h"
 
@@ -49,6 +50,7 @@ void registerAllTypes(engine::TypeRegistry& registry) {
     game::registerCamera(registry);
     game::registerLevelFlow(registry);
     game::registerGameUi(registry);
+    game::registerReplays(registry);
     demo::registerDemo(registry);
     demo::registerCameraTest(registry);
 }

@@ -263,6 +263,12 @@ void Engine::frame(float unscaledDelta) {
     endOfFrame();
 }
 
+void Engine::restoreClock(const Clock& clock) {
+    time_ = clock.time;
+    time_.inPhysicsStep = false;
+    physicsAccumulator_ = clock.physicsAccumulator;
+}
+
 void Engine::endOfFrame() {
     scheduler_.resumeEndOfFrame();
     auto destroys = std::move(pendingDestroy_);
@@ -313,6 +319,7 @@ bool Engine::loadSceneNow(const std::string& name) {
     beginBatch();
     scene->build(*this, nullptr);
     endBatch();
+    sceneLoaded.raise(activeScene_);
     return true;
 }
 

@@ -78,6 +78,14 @@ class Engine {
     void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     void setPhysicsDelta(float seconds) { time_.physicsDelta = seconds > 0 ? seconds : 0.02f; }
     void frame(float unscaledDelta);
+    // Everything the frame loop's timing carries from frame to frame. A replay starts its level from the
+    // clock its run started with, so that physics steps fall on the same frames.
+    struct Clock {
+        Time time;
+        double physicsAccumulator = 0;
+    };
+    Clock clock() const { return {time_, physicsAccumulator_}; }
+    void restoreClock(const Clock& clock);
     Scheduler& scheduler() { return scheduler_; }
     // How many components the physics-step, per-frame and late passes still visit.
     struct PassSizes {
@@ -100,6 +108,9 @@ class Engine {
     bool loadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
     int activeSceneIndex() const;
+
+    // Raised with the scene's name once a scene's objects are built (before its first frame).
+    Event<const std::string&> sceneLoaded;
 
     // Raised when an object's layer changes, so the physics can refilter its colliders.
     Event<GameObject&> layerChanged;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -136,7 +137,9 @@ class Parser {
             return error("expected 'touch down ID X Y', 'touch move ID X Y' or 'touch up ID'");
         const bool up = t[2] == "up";
         const std::size_t expected = up ? 4 : 6;
-        if (t.size() != expected)
+        // "touch down ID X Y mouse": the mouse's button, as a recorded run writes it.
+        e.mouse = t[2] == "down" && t.size() == 7 && t[6] == "mouse";
+        if (t.size() != expected && !e.mouse)
             return error(up ? "expected 'touch up ID'" : "expected 'touch " + std::string(t[2]) + " ID X Y'");
         if (!number(t[3], e.fingerId) || e.fingerId < 0)
             return error("the finger id must be a whole number (0 or more), found " + inQuotes(t[3]));
@@ -239,6 +242,53 @@ InputScript::Parsed InputScript::load(const std::string& path) {
     return parse(text.str(), path);
 }
 
+namespace {
+// Nine significant digits bring a float back exactly.
+std::string coordinate(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+    return buf;
+}
+} // namespace
+
+std::string InputScript::format(const std::vector<ScriptEvent>& events) {
+    using K = ScriptEvent::Kind;
+    std::string out;
+    for (const ScriptEvent& e : events) {
+        std::string line = std::to_string(e.frame) + " ";
+        const std::string finger = std::to_string(e.fingerId);
+        const std::string at = " " + coordinate(e.position.x) + " " + coordinate(e.position.y);
+        switch (e.kind) {
+        case K::KeyDown:
+        case K::KeyUp:
+            line += std::string("key ") + (e.kind == K::KeyDown ? "down " : "up ") + keyName(e.key);
+            break;
+        case K::TouchDown:
+            line += "touch down " + finger + at + (e.mouse ? " mouse" : "");
+            break;
+        case K::TouchMove:
+            line += "touch move " + finger + at;
+            break;
+        case K::TouchUp:
+            line += "touch up " + finger;
+            break;
+        case K::PadDown:
+        case K::PadUp:
+            line += std::string("pad ") + (e.kind == K::PadDown ? "down " : "up ") +
+                    std::string(padInputName(e.pad));
+            break;
+        case K::PadConnect:
+            line += "pad connect";
+            break;
+        case K::PadDisconnect:
+            line += "pad disconnect";
+            break;
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
 void InputScript::apply(long frame, InputState& state) {
     for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
         const ScriptEvent& e = events_[next_];
@@ -250,7 +300,7 @@ void InputScript::apply(long frame, InputState& state) {
             state.keyUp(e.key);
             break;
         case ScriptEvent::Kind::TouchDown:
-            state.touchDown(e.fingerId, e.position);
+            state.touchDown(e.fingerId, e.position, e.mouse);
             break;
         case ScriptEvent::Kind::TouchMove:
             state.touchMove(e.fingerId, e.position);

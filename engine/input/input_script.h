@@ -31,6 +31,7 @@ struct ScriptEvent {
     PadInput pad = PadInput::A;
     int fingerId = 0;
     Vec2 position{0, 0};
+    bool mouse = false; // a touch that is the mouse's left button, which shows no on-screen buttons
 };
 
 class InputScript {
@@ -39,6 +40,8 @@ class InputScript {
     // Every problem is reported as "file:line: what is wrong"; a script with errors has no events.
     static Parsed parse(std::string_view text, std::string_view fileName);
     static Parsed load(const std::string& path);
+    // The events as script text, one line each, that parse() reads back as the same events.
+    static std::string format(const std::vector<ScriptEvent>& events);
 
     const std::vector<ScriptEvent>& events() const { return events_; }
     long lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }

@@ -15,20 +15,52 @@ void InputState::newFrame() {
         t.phase = TouchPhase::Stationary;
 }
 
+void InputState::note(ScriptEvent e) {
+    if (!journal_) return;
+    e.frame = journalFrame_;
+    journal_->push_back(e);
+}
+
+void InputState::notePadConnected(bool connected) {
+    if (!journal_ || journalPad_ == connected) return;
+    journalPad_ = connected;
+    note({.kind = connected ? ScriptEvent::Kind::PadConnect : ScriptEvent::Kind::PadDisconnect});
+}
+
+void InputState::setJournal(std::vector<ScriptEvent>* journal) {
+    journal_ = journal;
+    journalPad_ = false;
+    if (!journal_) return;
+    for (std::size_t k = 0; k < keyCount; ++k)
+        if (keys_.held[k] && !keyName(Key{int(k)}).empty())
+            note({.kind = ScriptEvent::Kind::KeyDown, .key = Key{int(k)}});
+    for (const Touch& t : touches_)
+        if (t.phase != TouchPhase::Ended)
+            note({.kind = ScriptEvent::Kind::TouchDown, .fingerId = t.fingerId, .position = t.position});
+    if (!pads_.empty()) notePadConnected(true);
+    for (std::size_t i = 0; i < padInputCount; ++i)
+        if (padHeld(static_cast<PadInput>(i)))
+            note({.kind = ScriptEvent::Kind::PadDown, .pad = static_cast<PadInput>(i)});
+}
+
 void InputState::keyDown(Key key) {
     if (keys_.held[index(key)]) return;
     keys_.held.set(index(key));
     keys_.pressed.set(index(key));
+    // A key without a name cannot be bound to anything, and a script could not name it.
+    if (!keyName(key).empty()) note({.kind = ScriptEvent::Kind::KeyDown, .key = key});
 }
 
 void InputState::keyUp(Key key) {
     if (!keys_.held[index(key)]) return;
     keys_.held.reset(index(key));
     keys_.released.set(index(key));
+    if (!keyName(key).empty()) note({.kind = ScriptEvent::Kind::KeyUp, .key = key});
 }
 
 void InputState::padConnected(int device) {
     pads_.try_emplace(device);
+    notePadConnected(true);
 }
 
 void InputState::padDisconnected(int device) {
@@ -37,13 +69,18 @@ void InputState::padDisconnected(int device) {
     for (std::size_t i = 0; i < padInputCount; ++i)
         if (it->second[i]) padUp(device, static_cast<PadInput>(i));
     pads_.erase(device);
+    if (pads_.empty()) notePadConnected(false);
 }
 
 void InputState::padDown(int device, PadInput input) {
+    const bool wasHeld = padHeld(input);
     auto& held = pads_[device];
     if (held[index(input)]) return;
     held.set(index(input));
     padPressed_.set(index(input));
+    if (wasHeld) return;              // another pad holds it already: the script's one pad sees no change
+    if (journal_) journalPad_ = true; // a script's press plugs its pad in
+    note({.kind = ScriptEvent::Kind::PadDown, .pad = input});
 }
 
 void InputState::padUp(int device, PadInput input) {
@@ -51,6 +88,7 @@ void InputState::padUp(int device, PadInput input) {
     if (it == pads_.end() || !it->second[index(input)]) return;
     it->second.reset(index(input));
     padReleased_.set(index(input));
+    if (!padHeld(input)) note({.kind = ScriptEvent::Kind::PadUp, .pad = input});
 }
 
 bool InputState::padHeld(PadInput input) const {
@@ -73,6 +111,7 @@ void InputState::touchDown(int fingerId, Vec2 position, bool mouse) {
     if (findLive(fingerId)) return;
     touches_.push_back({fingerId, position, TouchPhase::Began});
     pointerEvents_.push_back({fingerId, position, PointerPhase::Down, mouse});
+    note({.kind = ScriptEvent::Kind::TouchDown, .fingerId = fingerId, .position = position, .mouse = mouse});
 }
 
 void InputState::touchMove(int fingerId, Vec2 position) {
@@ -81,6 +120,7 @@ void InputState::touchMove(int fingerId, Vec2 position) {
     t->position = position;
     if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
     pointerEvents_.push_back({fingerId, position, PointerPhase::Move});
+    note({.kind = ScriptEvent::Kind::TouchMove, .fingerId = fingerId, .position = position});
 }
 
 void InputState::touchUp(int fingerId) {
@@ -88,6 +128,7 @@ void InputState::touchUp(int fingerId) {
     if (!t) return;
     t->phase = TouchPhase::Ended;
     pointerEvents_.push_back({fingerId, t->position, PointerPhase::Up});
+    note({.kind = ScriptEvent::Kind::TouchUp, .fingerId = fingerId});
 }
 
 } // namespace engine

@@ -3,7 +3,8 @@
 // script feed it; the rest of the engine only reads it.
 #include "engine/core/math.h"
 #include "engine/input/input_names.h"
-#include "engine/ui/pointer.h" // the finger changes the UI takes
+#include "engine/input/input_script.h" // the events a journal keeps
+#include "engine/ui/pointer.h"         // the finger changes the UI takes
 
 #include <bitset>
 #include <map>
@@ -51,6 +52,12 @@ class InputState {
     // The finger is on the screen (not ended this frame).
     bool touching(int fingerId) const;
 
+    // From now on every change is also written to `journal` as the script events that make it (a
+    // replay's input), numbered `frame`; null stops. Real pads count as the script's one pad. What is
+    // held when the journal starts is written first, as going down.
+    void setJournal(std::vector<ScriptEvent>* journal);
+    void setJournalFrame(long frame) { journalFrame_ = frame; }
+
   private:
     struct KeyBits {
         std::bitset<keyCount> held, pressed, released;
@@ -58,12 +65,17 @@ class InputState {
     static std::size_t index(Key key) { return static_cast<std::size_t>(key.code) % keyCount; }
     static std::size_t index(PadInput input) { return static_cast<std::size_t>(input); }
     Touch* findLive(int fingerId);
+    void note(ScriptEvent e);
+    void notePadConnected(bool connected);
 
     KeyBits keys_;
     std::map<int, std::bitset<padInputCount>> pads_;
     std::bitset<padInputCount> padPressed_, padReleased_;
     std::vector<Touch> touches_;
     std::vector<PointerEvent> pointerEvents_;
+    std::vector<ScriptEvent>* journal_ = nullptr;
+    long journalFrame_ = 0;
+    bool journalPad_ = false; // the journal's pad is plugged in
 };
 
 } // namespace engine

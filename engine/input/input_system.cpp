@@ -20,19 +20,51 @@ bool InputSystem::useDevices() {
 
 void InputSystem::useScript(InputScript script) {
     script_ = std::move(script);
+    scriptStart_ = frame_;
+}
+
+InputSystem::HeldScript InputSystem::setScriptAside() {
+    HeldScript held{std::move(script_), frame_ - scriptStart_};
+    script_.reset();
+    return held;
+}
+
+void InputSystem::takeUpScript(HeldScript held) {
+    script_ = std::move(held.script);
+    scriptStart_ = frame_ - held.frame;
+}
+
+void InputSystem::forgetHeld() {
+    state_ = InputState{};
+}
+
+void InputSystem::startRecording() {
+    recorded_.clear();
+    recording_ = true;
+    recordingStart_ = frame_;
+    state_.setJournalFrame(0);
+    state_.setJournal(&recorded_);
+}
+
+std::vector<ScriptEvent> InputSystem::stopRecording() {
+    state_.setJournal(nullptr);
+    recording_ = false;
+    return std::move(recorded_);
 }
 
 void InputSystem::beginFrame() {
     state_.newFrame();
+    state_.setJournalFrame(frame_ - recordingStart_);
     if (devices_.started()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            devices_.handle(e, state_, settings_.stickThreshold);
+            if (devicesDriveGame_) devices_.handle(e, state_, settings_.stickThreshold);
             sdlEvent.raise(e);
         }
     }
-    if (script_) script_->apply(frame_, state_);
+    if (script_) script_->apply(frame_ - scriptStart_, state_);
     ++frame_;
+    inputRead.raise();
     for (const PointerEvent& p : state_.pointerEvents())
         pointer.raise(p);
 }

@@ -27,6 +27,26 @@ class InputSystem : public EngineSystem {
     bool useDevices();
     // Feeds the script's events frame by frame (frame 0 is the next frame read).
     void useScript(InputScript script);
+    // A script set aside and taken up again where it was left (a replay watched in between).
+    struct HeldScript {
+        std::optional<InputScript> script;
+        long frame = 0; // the script's frame that was next
+    };
+    HeldScript setScriptAside();
+    void takeUpScript(HeldScript held);
+    // Every key, button and finger up at once, with nothing told: what was held before a replay is no
+    // part of it.
+    void forgetHeld();
+
+    // From the next frame on, every input change is kept as script events numbered from 0 (what is
+    // held then goes down in frame 0): a replay's input.
+    void startRecording();
+    bool recording() const { return recording_; }
+    // The events kept since startRecording; recording stops.
+    std::vector<ScriptEvent> stopRecording();
+    // While false the devices still deliver SDL's events (the window's, quit) but no longer drive the
+    // game's input: a replay is playing.
+    void setDevicesDriveGame(bool drive) { devicesDriveGame_ = drive; }
 
     void beginFrame() override;
     // Frames read so far.
@@ -61,6 +81,9 @@ class InputSystem : public EngineSystem {
     // Every SDL event polled, after the input state has taken it in: the window reacts to resize,
     // focus, minimize and quit through this.
     Event<const SDL_Event&> sdlEvent;
+    // Once a frame's devices and script are read, before its finger changes go out: where a replay
+    // repeats what the window did to the game while its events were read (a focus loss).
+    Event<> inputRead;
     // Each of the frame's finger changes, once the frame's input is read (the UI takes its touches here).
     Event<const PointerEvent&> pointer;
 
@@ -82,7 +105,12 @@ class InputSystem : public EngineSystem {
     InputState state_;
     DeviceInput devices_;
     std::optional<InputScript> script_;
+    long scriptStart_ = 0; // the frame the script's frame 0 fell on
     long frame_ = 0;
+    bool recording_ = false;
+    long recordingStart_ = 0;
+    std::vector<ScriptEvent> recorded_;
+    bool devicesDriveGame_ = true;
     mutable std::set<std::string> reported_;
 };
 

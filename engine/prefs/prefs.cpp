@@ -10,6 +10,7 @@ namespace engine {
 Prefs::Prefs(std::filesystem::path folder, Access access)
     : file_(folder / "prefs"), backup_(folder / "prefs.bak"), temp_(folder / "prefs.tmp"),
       saving_(access == Access::ReadWrite) {
+    if (access == Access::Memory) return;
     std::error_code ec;
     if (saving_ && !folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) log::error("Preferences folder " + folder.string() + " cannot be created: " + ec.message());
@@ -105,6 +106,19 @@ void Prefs::deleteAll() {
     if (entries_.empty()) return;
     entries_.clear();
     changed();
+}
+
+void Prefs::hold() {
+    if (held_) return;
+    held_.emplace(entries_, saving_);
+    saving_ = false;
+}
+
+void Prefs::release() {
+    if (!held_) return;
+    entries_ = std::move(held_->first);
+    saving_ = held_->second;
+    held_.reset();
 }
 
 void Prefs::begin() {

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class Prefs : public EngineSystem {
         ReadWrite,
         // Reads only: never creates, renames or rewrites a file (the save dump tool).
         ReadOnly,
+        // Starts empty and touches no file at all: a replay plays without the player's saves.
+        Memory,
     };
 
     // Loads the store kept in `folder`, creating the folder if needed (ReadWrite).
@@ -67,6 +70,11 @@ class Prefs : public EngineSystem {
         Prefs& prefs_;
     };
 
+    // From hold() to release() changes stay in memory, and release() undoes them: a recorded run
+    // watched in the game plays on the saves as they are and leaves them so.
+    void hold();
+    void release();
+
     // False when changes stay in memory only (read-only, or the file could not be read).
     bool saving() const { return saving_; }
     // False when a copy of the store was there but could not be read.
@@ -96,6 +104,7 @@ class Prefs : public EngineSystem {
     int openTransactions_ = 0;
     bool unsaved_ = false; // changed inside an open transaction
     int writes_ = 0;
+    std::optional<std::pair<PrefMap, bool>> held_; // the entries and saving_ as hold() found them
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@
 #include "game/flow/pause_manager.h"
 #include "game/flow/screen_fade.h"
 #include "game/foundation/global_values.h"
+#include "game/persistence/assists.h"
 #include "game/persistence/save_load_manager.h"
 #include "game/player/player.h"
 #include "game/player/player_life.h"
@@ -90,9 +91,12 @@ void FlowController::onStart() {
         rooms[i]->ToggleContainedEnemies(false);
     if (Room* room = GetCurrentRoom()) SetRoomRules(*room);
     if (auto* t = gameObject().getComponent<LevelTimer>()) t->StartTimer();
+    Assists::StartRun();
+    engine().setTimeScale(Assists::Stored().timeScale());
 }
 
 void FlowController::onDestroy() {
+    engine().setTimeScale(1); // the game-speed assist is for levels only
     // The fade material is left clear for whatever shows it next.
     if (engine::FullScreenFade* f = fadeImg.get()) f->setAmount(clearCanvasAmount);
 }
@@ -140,6 +144,7 @@ void FlowController::Debug_SkipToRoom() {
 void FlowController::ManageReachedBorder(Side _side) {
     Room* room = GetCurrentRoom();
     if (!room || _side != room->exitSide) return;
+    FlowEvents::OnRoomExit.raise(currentRoomIndex);
     // The view goes on with the player while the screen darkens, rather than standing on the room's
     // empty edge as she walks out of it.
     if (CameraFollow* cam = CameraFollow::Instance.get()) cam->OpenBorder(_side);
@@ -287,11 +292,15 @@ void FlowController::RespawnPlayer() {
     respawning = false;
 }
 
+bool FlowController::IsLevelScene(std::string _sceneName) {
+    std::transform(_sceneName.begin(), _sceneName.end(), _sceneName.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return _sceneName.find(GlobalValues::level_sceneName) != std::string::npos ||
+           _sceneName.find(GlobalValues::tutorial_sceneName) != std::string::npos;
+}
+
 bool FlowController::IsPlayableScene() {
-    std::string name = engine::Engine::current().activeSceneName();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name.find(GlobalValues::level_sceneName) != std::string::npos ||
-           name.find(GlobalValues::tutorial_sceneName) != std::string::npos;
+    return IsLevelScene(engine::Engine::current().activeSceneName());
 }
 
 void FlowController::ExitLevel() {

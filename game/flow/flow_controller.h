@@ -59,6 +59,8 @@ class FlowController : public engine::Component {
     // Back to the stage select through a fade; a refused load leaves the level running, unpaused.
     void ExitLevel();
     inline static const std::string stageSelectScene = "StageSelect 1";
+    // A level scene's lower-cased name holds "nivel" or "tutorial".
+    static bool IsLevelScene(std::string _sceneName);
 
     // The level clock on the same object.
     void SaveClearedLevel();

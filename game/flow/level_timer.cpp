@@ -3,6 +3,8 @@
 #include "engine/content/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/foundation/shared_events.h"
+#include "game/persistence/assists.h"
 
 #include <cmath>
 #include <cstdio>
@@ -66,7 +68,8 @@ void LevelTimer::StopTimer() {
 void LevelTimer::SaveClearedLevel() {
     StopTimer();
     const std::string& scene = engine().activeSceneName();
-    SaveLoadManager::SaveClear(scene, timeElapsed);
+    const bool best = SaveLoadManager::SaveClear(scene, timeElapsed, Assists::RunIsAssisted());
+    FlowEvents::OnLevelCleared.raise(timeElapsed, best);
 }
 
 bool LevelTimer::DeleteTimesForThisLevel(const std::string& _sceneName) {

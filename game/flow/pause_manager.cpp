@@ -6,6 +6,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/flow/flow_controller.h"
 #include "game/foundation/input_manager.h"
+#include "game/persistence/assists.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,7 @@ void PauseManager::onStart() {
 
 void PauseManager::TogglePause() {
     isPaused = !isPaused;
-    engine().setTimeScale(isPaused ? 0.f : 1.f);
+    engine().setTimeScale(isPaused ? 0.f : Assists::Stored().timeScale());
     OnPause.raise(isPaused);
     if (pausePanel) pausePanel->setActive(isPaused);
     if (pauseButton) pauseButton->setActive(!isPaused);
@@ -55,8 +56,11 @@ void PauseManager::ExitLevel() {
     AudioManager::PlaySFX(ClipId::DialogueAppear);
 }
 
-void PauseManager::PauseIfRunning() {
-    if (PauseManager* pause = Instance.get(); pause && !pause->isPaused) pause->TogglePause();
+bool PauseManager::PauseIfRunning() {
+    PauseManager* pause = Instance.get();
+    if (!pause || pause->isPaused) return false;
+    pause->TogglePause();
+    return true;
 }
 
 void PauseManager::ExitRefused() {

@@ -27,8 +27,8 @@ class PauseManager : public engine::Component {
     // The panel's exit: game time runs again so that the level's fade can, and the stage select loads.
     void ExitLevel();
     bool IsPaused() const { return isPaused; }
-    // The window lost the focus: a running game pauses, a paused one stays paused.
-    static void PauseIfRunning();
+    // The window lost the focus: a running game pauses (true), a paused one stays paused.
+    static bool PauseIfRunning();
     // Leaving was refused: the level goes on, a paused game running again.
     static void ExitRefused();
 

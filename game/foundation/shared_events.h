@@ -21,6 +21,10 @@ struct DialogueEvents {
 struct FlowEvents {
     // Raised after the switch to the next room.
     inline static engine::Event<> OnGoToNextRoom;
+    // Raised with the room's index when the player leaves it through its exit.
+    inline static engine::Event<int> OnRoomExit;
+    // Raised when the level is cleared, with the clear time and whether it is a new best time.
+    inline static engine::Event<float, bool> OnLevelCleared;
 };
 
 struct BeltEvents {

@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 using G = GlobalValues;
+constexpr const char* assisted_key = "_assistedTime";
+constexpr const char* assistedLast_key = "_lastTimeAssisted";
 
 // The running engine's device store; without one nothing is saved and every read gives its default.
 engine::Prefs* store() {
@@ -121,11 +123,37 @@ void SaveLoadManager::SaveLevelTime(const std::string& _levelName, float _newCle
     PrintTimes(_levelName + " new", times);
 }
 
-void SaveLoadManager::SaveClear(const std::string& _levelName, float _clearTime) {
-    inOneWrite([&](engine::Prefs&) {
+bool SaveLoadManager::SaveClear(const std::string& _levelName, float _clearTime, bool _assisted) {
+    engine::Prefs* store_ = store();
+    const std::string fastestKey = TimeKey(_levelName, 0);
+    const bool best =
+        IsClearTime(_clearTime) && !_assisted &&
+        (!store_ || !store_->hasKey(fastestKey) || !(store_->getFloat(fastestKey) <= _clearTime));
+    inOneWrite([&](engine::Prefs& s) {
         SetLevelCleared(_levelName);
-        SaveLevelTime(_levelName, _clearTime);
+        if (_assisted)
+            s.setInt(_levelName + assistedLast_key, 1);
+        else
+            s.deleteKey(_levelName + assistedLast_key);
+        if (!_assisted || !IsClearTime(_clearTime)) {
+            SaveLevelTime(_levelName, _clearTime);
+            return;
+        }
+        s.setFloat(_levelName + G::lastTime_key, _clearTime);
+        const float fastest = GetAssistedTime(_levelName);
+        if (fastest < 0 || _clearTime < fastest) s.setFloat(_levelName + assisted_key, _clearTime);
     });
+    return best;
+}
+
+float SaveLoadManager::GetAssistedTime(const std::string& _levelName) {
+    engine::Prefs* s = store();
+    const float t = s ? s->getFloat(_levelName + assisted_key, -1) : -1;
+    return IsClearTime(t) ? t : -1;
+}
+
+bool SaveLoadManager::LastTimeWasAssisted(const std::string& _levelName) {
+    return getInt(_levelName + assistedLast_key, 0) > 0;
 }
 
 float SaveLoadManager::GetLastLevelTime(const std::string& _levelName) {

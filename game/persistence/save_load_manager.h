@@ -9,6 +9,8 @@
 //   L_time[0..2]       float       best clear times in seconds, fastest first
 //   L_lastTime         float       the latest time saved (-1 when none)
 //   playedBefore       int 1       the best times were seeded
+//   L_assistedTime     float       the fastest clear made with an assist on; never among the best times
+//   L_lastTimeAssisted int 1       the last time was made with an assist on
 //
 // Nothing is kept in memory: every call goes to the device store of the running engine. Each call that
 // changes several entries changes them in one write of the store.
@@ -37,8 +39,13 @@ class SaveLoadManager {
     // Inserts the time among the best ones (keeping the fastest three) and records it as the last time;
     // a time that is not a clear time (IsClearTime) is reported and nothing is saved.
     static void SaveLevelTime(const std::string& _levelName, float _newClearTime);
-    // A clear of the level: marks it cleared and saves its time (SaveLevelTime).
-    static void SaveClear(const std::string& _levelName, float _clearTime);
+    // A clear of the level: marks it cleared and saves its time (SaveLevelTime). An assisted time only
+    // becomes the last time (marked as assisted) and, when faster, the assisted time: it never takes the
+    // place of a best time. True when the time is a new fastest best time.
+    static bool SaveClear(const std::string& _levelName, float _clearTime, bool _assisted = false);
+    // The fastest assisted clear, or a negative number when there is none.
+    static float GetAssistedTime(const std::string& _levelName);
+    static bool LastTimeWasAssisted(const std::string& _levelName);
     // The stored best times, fastest first; logs them. A stored value that is not finite is reported and
     // left out.
     static std::vector<float> GetLevelTimes(const std::string& _levelName);

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/audio/audio_manager.h"
+#include "game/persistence/assists.h"
 #include "game/player/player.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ void PlayerLife::TakeDamage(int _damageAmount, engine::Vec3 _attackerPosition) {
     if (isImmune || hp <= 0 || !player) return;
     // The knock-back and the hurt animation come first, also on the hit that kills.
     player->OnTakeDamage(damageKnockback, _attackerPosition);
+    if (Assists::Stored().noDamage) _damageAmount = 0; // the hit is felt, and costs nothing
     hp = std::clamp(hp - _damageAmount, 0, maxHp);
     OnChangeHP.raise(hp, maxHp);
     const bool female = Player::sex == Sex::Female;

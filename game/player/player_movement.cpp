@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/audio/audio_manager.h"
 #include "game/foundation/layers.h"
+#include "game/persistence/assists.h"
 #include "game/player/player.h"
 
 namespace game {
@@ -66,6 +67,7 @@ void PlayerMovement::onPhysicsStep() {
         }
     } else {
         rb->setPosition(rb->position() + intendedMovement);
+        ForgiveJumps();
         const float vy = rb->velocity().y;
         if (Landed())
             player->OnLand();
@@ -96,10 +98,40 @@ void PlayerMovement::MoveVertical(bool _value) {
 }
 
 void PlayerMovement::Jump() {
-    if (!isGrounded || !player || player->GetIsStunned() || !rb) return;
+    if (!player || player->GetIsStunned() || !rb) return;
+    if (isGrounded) {
+        JumpNow();
+        return;
+    }
+    if (!Assists::Stored().forgivingJumps) return;
+    if (!jumpedSinceGrounded_ && sinceGrounded_ <= Assists::forgivingJumpSeconds) {
+        rb->setVelocity({rb->velocity().x, 0}); // the fall just begun does not eat the jump
+        JumpNow();
+    } else {
+        jumpWaiting_ = Assists::forgivingJumpSeconds;
+    }
+}
+
+void PlayerMovement::JumpNow() {
     setEnabled(true); // a jump ends a ground attack that had stopped the walk
     rb->addImpulse({0, jumpForce});
+    jumpedSinceGrounded_ = true;
+    jumpWaiting_ = 0;
     AudioManager::PlaySFX(Player::sex == Sex::Female ? ClipId::FemaleJump : ClipId::MaleJump);
+}
+
+void PlayerMovement::ForgiveJumps() {
+    const float step = engine::gameTime().physicsDelta;
+    const bool rising = rb->velocity().y > minJumpVelocity;
+    if (isGrounded && !rising) jumpedSinceGrounded_ = false;
+    sinceGrounded_ = isGrounded ? 0 : sinceGrounded_ + step;
+    if (jumpWaiting_ <= 0) return;
+    if (isGrounded && !rising) {
+        rb->setVelocity({rb->velocity().x, 0}); // the landing's speed does not eat the jump
+        JumpNow();
+    } else {
+        jumpWaiting_ -= step;
+    }
 }
 
 void PlayerMovement::KnockBackAndStun(float _damageKnockback, engine::Vec3 _attackerPosition) {

@@ -73,10 +73,17 @@ class PlayerMovement : public engine::Component {
 
   private:
     bool Landed() const { return isGrounded && !wasGrounded; }
+    void JumpNow();
+    // The forgiving-jumps assist: a jump pressed just before landing waits for the ground, and one
+    // pressed just after walking off an edge still goes.
+    void ForgiveJumps();
     bool probeGround();
     engine::Routine AutoMove();
 
     std::optional<engine::RoutineHandle> autoMove_cr; // empty until an automatic walk was started
+    float sinceGrounded_ = 0; // seconds of physics steps since the ground was last under the box
+    bool jumpedSinceGrounded_ = false;
+    float jumpWaiting_ = 0; // seconds a jump pressed in the air still waits for the ground
 };
 
 } // namespace game

@@ -141,7 +141,12 @@ void ChangeUI::UpdateInfo() {
     if (timesText) timesText->text = board;
 
     const float last = SaveLoadManager::GetLastLevelTime(level->sceneName);
-    const std::string lastText = last <= -1 ? std::string(noTimeText) : ClearTimeText(last);
+    // A time made with an assist on carries the mark the board explains beside the best run.
+    const std::string lastText =
+        last <= -1 ? std::string(noTimeText)
+                   : ClearTimeText(last) + (SaveLoadManager::LastTimeWasAssisted(level->sceneName)
+                                                ? std::string(" ") + assistedTimeMark
+                                                : std::string());
     if (yourTimeText) yourTimeText->text = lastText;
     if (yourTimePreviewText) yourTimePreviewText->text = lastText;
 }

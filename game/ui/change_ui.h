@@ -38,6 +38,8 @@ class ChangeUI : public engine::Component {
 
     void NextLevel();
     void PreviousLevel();
+    // The level shown, or null when the level data has none at that index.
+    const Level* CurrentLevelData() const;
 
     void onCreate() override;
     void onEnable() override;
@@ -49,7 +51,6 @@ class ChangeUI : public engine::Component {
     int GetClearedLevelCount() const;
     void UpdatePointGroups() {}
 
-    const Level* CurrentLevelData() const;
     void ShowLevelObject(int _index, bool _shown);
     static void ShowArrow(engine::Image* _arrow, bool _shown);
 

@@ -6,6 +6,8 @@
 namespace game {
 
 inline constexpr const char* noTimeText = "--:--:--";
+// Follows a time made with an assist on.
+inline constexpr const char* assistedTimeMark = "*";
 
 std::string ClearTimeText(float _seconds);
 

@@ -34,6 +34,14 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(v.options->mode, Options::Mode::Validate);
     EXPECT_EQ(v.options->content, "some/dir");
 
+    auto replay = parseOptions({"--headless", "--replay", "best.replay", "--state", "out.json"});
+    ASSERT_TRUE(replay.options) << replay.error; // its frames are the recorded run's
+    EXPECT_EQ(replay.options->replay, "best.replay");
+    EXPECT_EQ(replay.options->frames, -1);
+    auto watched = parseOptions({"--replay", "best.replay"});
+    ASSERT_TRUE(watched.options) << watched.error;
+    EXPECT_EQ(watched.options->mode, Options::Mode::Play);
+
     auto t = parseOptions({"tool", "Debug_SearchRooms", "--level", "1"});
     ASSERT_TRUE(t.options);
     EXPECT_EQ(t.options->toolArgs, (std::vector<std::string>{"Debug_SearchRooms", "--level", "1"}));
@@ -58,6 +66,12 @@ TEST(Options, BadCommandLinesNameTheProblem) {
         {{"--validate", "--dump-save"}, "umbral: --dump-save cannot be combined with other modes"},
         {{"--sex"}, "umbral: --sex needs Male or Female"},
         {{"--sex", "male"}, "umbral: --sex 'male' is not Male or Female"},
+        {{"--replay"}, "umbral: --replay needs a replay file"},
+        {{"--headless", "--replay", "r", "--input", "i"},
+         "umbral: --replay plays the recorded input, scene and protagonist; --input, --scene and --sex "
+         "cannot "
+         "be added"},
+        {{"--validate", "--replay", "r"}, "umbral: --replay plays in a window or with --headless only"},
     };
     for (const auto& c : cases) {
         auto r = parseOptions(c.args);

@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"0 touch move 2 0.5 0.5\n", "run.txt:1: touch 2 is not down"},
         BadScript{"0 touch down 2 0.5 0.5\n0 touch down 2 0.1 0.1\n", "run.txt:2: touch 2 is already down"},
         BadScript{"0 touch up 2 0.5 0.5\n", "run.txt:1: expected 'touch up ID'"},
+        BadScript{"0 touch down 1 0.5 0.5 mouse\n1 touch move 1 0.5 0.6 mouse\n",
+                  "run.txt:2: expected 'touch move ID X Y'"},
         BadScript{"0 touch tap 2\n",
                   "run.txt:1: expected 'touch down ID X Y', 'touch move ID X Y' or 'touch up ID'"},
         BadScript{

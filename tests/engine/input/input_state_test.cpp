@@ -82,3 +82,40 @@ TEST(InputState, UnpluggingAPadReleasesWhatItHeldButNotWhatAnotherPadHolds) {
     EXPECT_TRUE(s.padHeld(PadInput::A));
     EXPECT_EQ(s.padCount(), 1);
 }
+
+// A journal written while devices change the state reads back, as a script, into the same changes.
+TEST(InputJournal, WritesWhatAScriptPlaysBackTheSameWay) {
+    engine::InputState live;
+    live.keyDown(engine::Key{4}); // held before the journal starts: it goes down in frame 0
+    std::vector<engine::ScriptEvent> journal;
+    live.setJournal(&journal);
+    live.setJournalFrame(3);
+    live.keyDown(engine::Key{44});
+    live.touchDown(2, {0.25f, 0.123456789f});
+    live.padConnected(7);
+    live.padConnected(8);
+    live.padDown(7, engine::PadInput::A);
+    live.padDown(8, engine::PadInput::A); // a second pad holding A changes nothing a script sees
+    live.setJournalFrame(5);
+    live.padUp(7, engine::PadInput::A);
+    live.padDisconnected(8); // releases A: both pads are now up
+    live.padDisconnected(7);
+    live.touchMove(2, {0.5f, 0.75f});
+    live.touchUp(2);
+    live.keyUp(engine::Key{44});
+    live.touchDown(0, {1, 0}, true); // the mouse
+    live.setJournal(nullptr);
+
+    const std::string text = engine::InputScript::format(journal);
+    EXPECT_EQ(text, "0 key down A\n3 key down Space\n3 touch down 2 0.25 0.123456791\n3 pad connect\n"
+                    "3 pad down A\n5 pad up A\n5 pad disconnect\n5 touch move 2 0.5 0.75\n5 touch up 2\n"
+                    "5 key up Space\n5 touch down 0 1 0 mouse\n");
+    auto parsed = engine::InputScript::parse(text, "journal");
+    ASSERT_TRUE(parsed.ok()) << parsed.errors.front();
+    ASSERT_EQ(parsed.script.events().size(), journal.size());
+    for (std::size_t i = 0; i < journal.size(); ++i) {
+        EXPECT_EQ(parsed.script.events()[i].kind, journal[i].kind);
+        EXPECT_EQ(parsed.script.events()[i].position, journal[i].position) << i;
+        EXPECT_EQ(parsed.script.events()[i].mouse, journal[i].mouse) << i;
+    }
+}

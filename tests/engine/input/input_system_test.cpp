@@ -139,3 +139,35 @@ TEST(InputSettings, ProjectBindingsReplaceTheButtonsTheyListAndTellPadInputsByTh
     EXPECT_EQ(s.buttons["Attack"].keys, std::vector<std::string>{"K"});
     EXPECT_EQ(s.origin, "project.json: input");
 }
+
+// A script taken up later still starts at its frame 0, and one set aside goes on where it was left.
+TEST(InputSystem, AScriptStartsWithTheNextFrameAndResumesWhereItWasSetAside) {
+    InputSystem input;
+    for (int i = 0; i < 5; ++i)
+        input.beginFrame();
+    auto parsed = InputScript::parse("0 key down A\n2 key up A\n", "late.txt");
+    input.useScript(std::move(parsed.script));
+    input.beginFrame();
+    EXPECT_TRUE(input.keyPressed("A"));
+    input.beginFrame();
+    auto held = input.setScriptAside();
+    for (int i = 0; i < 10; ++i) // a replay watched meanwhile: the script's frame 2 waits
+        input.beginFrame();
+    EXPECT_TRUE(input.keyHeld("A"));
+    input.takeUpScript(std::move(held));
+    input.beginFrame();
+    EXPECT_TRUE(input.keyReleased("A"));
+}
+
+// What a recording keeps, numbered from the frame after it started.
+TEST(InputSystem, ARecordingNumbersItsFramesFromItsStart) {
+    auto parsed = InputScript::parse("3 key down A\n4 key up A\n", "run.txt");
+    InputSystem input;
+    input.useScript(std::move(parsed.script));
+    input.beginFrame();
+    input.beginFrame();
+    input.startRecording();
+    for (int i = 0; i < 4; ++i)
+        input.beginFrame();
+    EXPECT_EQ(InputScript::format(input.stopRecording()), "1 key down A\n2 key up A\n");
+}

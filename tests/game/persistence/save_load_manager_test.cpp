@@ -198,3 +198,29 @@ TEST_F(SavedProgress, TimesThatAreNotFiniteAreNeitherSavedNorRead) {
     SaveLoadManager::SaveLevelTime("nivel1", 5);
     EXPECT_EQ(keptTimes("nivel1"), (std::vector<float>{5, 10}));
 }
+
+TEST_F(SavedProgress, AnAssistedTimeIsMarkedAndNeverTakesTheBestTimesPlace) {
+    storeTimes("nivel1", {40, 50});
+    EXPECT_FALSE(SaveLoadManager::SaveClear("nivel1", 12, true));
+    EXPECT_EQ(keptTimes("nivel1"), (std::vector<float>{40, 50}));
+    EXPECT_EQ(SaveLoadManager::GetAssistedTime("nivel1"), 12);
+    EXPECT_EQ(SaveLoadManager::GetLastLevelTime("nivel1"), 12);
+    EXPECT_TRUE(SaveLoadManager::LastTimeWasAssisted("nivel1"));
+    EXPECT_TRUE(SaveLoadManager::LevelWasAlreadyCleared("nivel1"));
+
+    EXPECT_FALSE(SaveLoadManager::SaveClear("nivel1", 20, true)); // slower: the assisted time stays
+    EXPECT_EQ(SaveLoadManager::GetAssistedTime("nivel1"), 12);
+
+    EXPECT_FALSE(SaveLoadManager::SaveClear("nivel1", 45)); // among the best, not the fastest
+    EXPECT_TRUE(SaveLoadManager::SaveClear("nivel1", 30));  // the fastest unassisted time
+    EXPECT_EQ(keptTimes("nivel1"), (std::vector<float>{30, 40, 45}));
+    EXPECT_FALSE(SaveLoadManager::LastTimeWasAssisted("nivel1"));
+    EXPECT_EQ(SaveLoadManager::GetAssistedTime("nivel1"), 12);
+}
+
+TEST_F(SavedProgress, TheFirstUnassistedClearIsTheBestAndAnEqualTimeIsNot) {
+    EXPECT_EQ(SaveLoadManager::GetAssistedTime("nivel2"), -1);
+    EXPECT_TRUE(SaveLoadManager::SaveClear("nivel2", 30));
+    EXPECT_FALSE(SaveLoadManager::SaveClear("nivel2", 30));
+    EXPECT_FALSE(SaveLoadManager::SaveClear("nivel2", std::numeric_limits<float>::quiet_NaN()));
+}
