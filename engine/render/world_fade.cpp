@@ -8,12 +8,12 @@
 namespace engine {
 
 void darkenBytes(std::uint8_t* bytes, std::size_t count, std::uint8_t keep) {
-    // x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255, in a loop the compiler vectorises;
-    // sixteen-bit lanes: 255 * 255 + 1 + 254 still fits.
+    // x / 255 == (x * 0x8081) >> 23 for every x up to 255 * 255: a multiply keeping the high sixteen bits
+    // and a shift, which the compiler turns into a vector loop.
     const std::uint16_t k = keep;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint16_t x = std::uint16_t(bytes[i] * k);
-        bytes[i] = std::uint8_t(std::uint16_t(x + 1 + (x >> 8)) >> 8);
+        bytes[i] = std::uint8_t(std::uint16_t((std::uint32_t(x) * 0x8081u) >> 16) >> 7);
     }
 }
 
