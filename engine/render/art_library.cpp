@@ -5,7 +5,10 @@
 
 #include <SDL2/SDL_image.h>
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -16,6 +19,29 @@ constexpr std::string_view artExtension = ".art.json";
 
 bool endsWith(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Calls read(i) for every i below count, spread over a few threads: parsing the text art is most of
+// the time before the first frame.
+void readInParallel(std::size_t count, const std::function<void(std::size_t)>& read) {
+#ifdef __EMSCRIPTEN__
+    for (std::size_t i = 0; i < count; ++i) // no threads in the browser build
+        read(i);
+#else
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            read(i);
+    };
+    const std::size_t threads =
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, count});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers)
+        h.join();
+#endif
 }
 } // namespace
 
@@ -41,14 +67,18 @@ bool ArtLibrary::loadFile(const std::string& path, const std::string& name) {
     }
     auto sheet = loadArtFile(path);
     if (!sheet) return false;
-    textures_[path] = sheet->texture;
-    for (std::size_t i = 0; i < sheet->frames.size(); ++i) {
-        Sprite s = sheet->frames[i];
+    add(path, name, *sheet);
+    return true;
+}
+
+void ArtLibrary::add(const std::string& path, const std::string& name, const ArtSheet& sheet) {
+    textures_[path] = sheet.texture;
+    for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
+        Sprite s = sheet.frames[i];
         s.name = name + "/" + s.name;
         if (i == 0) sprites_[name] = s;
         sprites_[s.name] = s;
     }
-    return true;
 }
 
 int ArtLibrary::loadFolder(const std::string& folder) {
@@ -61,17 +91,41 @@ int ArtLibrary::loadFolder(const std::string& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
         if (entry.is_regular_file()) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    int failures = 0;
+    struct Entry {
+        std::string path, name;
+        bool png;
+    };
+    std::vector<Entry> entries;
     for (const fs::path& file : files) {
-        std::string rel = fs::relative(file, folder).generic_string();
-        std::string name;
+        const std::string rel = fs::relative(file, folder).generic_string();
         if (endsWith(rel, artExtension))
-            name = rel.substr(0, rel.size() - artExtension.size());
+            entries.push_back({file.string(), rel.substr(0, rel.size() - artExtension.size()), false});
         else if (endsWith(rel, ".png"))
-            name = rel.substr(0, rel.size() - 4);
-        else
-            continue;
-        if (!loadFile(file.string(), name)) ++failures;
+            entries.push_back({file.string(), rel.substr(0, rel.size() - 4), true});
+    }
+    // The largest files first, so that no thread starts a long one last.
+    std::vector<std::size_t> order(entries.size());
+    std::vector<std::uintmax_t> sizes(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        order[i] = i;
+        sizes[i] = entries[i].png ? 0 : fs::file_size(entries[i].path, ec);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    std::vector<ArtRead> reads(entries.size());
+    readInParallel(entries.size(), [&](std::size_t k) {
+        if (!entries[order[k]].png) reads[order[k]] = readArtFile(entries[order[k]].path);
+    });
+    int failures = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].png) {
+            failures += loadFile(entries[i].path, entries[i].name) ? 0 : 1;
+        } else if (reads[i].sheet) {
+            add(entries[i].path, entries[i].name, *reads[i].sheet);
+        } else {
+            log::error(reads[i].problem);
+            ++failures;
+        }
     }
     return failures;
 }

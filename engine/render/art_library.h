@@ -4,6 +4,7 @@
 // Names are paths relative to the folder given to loadFolder, without the extension:
 // "tiles/ground.art.json" with frames "top" and "fill" gives "tiles/ground/top" and "tiles/ground/fill";
 // the first frame of a file also answers to the bare file name ("tiles/ground"). A PNG is one sprite.
+#include "engine/render/art_file.h"
 #include "engine/render/sprite.h"
 
 #include <map>
@@ -17,8 +18,9 @@ class ArtLibrary {
     // The PNG at path, loaded once; null (after logging why) when it cannot be read.
     std::shared_ptr<Texture> texture(const std::string& path);
 
-    // Loads every *.art.json and *.png under folder (recursively, in name order). Returns the
-    // number of files that failed (each logged as "file: field: what is wrong").
+    // Loads every *.art.json and *.png under folder (recursively, in name order; the text art is read
+    // on several threads, the library filled in that order). Returns the number of files that failed
+    // (each logged as "file: field: what is wrong").
     int loadFolder(const std::string& folder);
     // Loads one file under the given name prefix; false when it failed.
     bool loadFile(const std::string& path, const std::string& name);
@@ -35,6 +37,8 @@ class ArtLibrary {
     Vec2 pngPivot{0.5f, 0.5f};
 
   private:
+    void add(const std::string& path, const std::string& name, const ArtSheet& sheet);
+
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, Sprite> sprites_;
 };
