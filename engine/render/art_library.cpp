@@ -8,6 +8,9 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <thread>
 #include <vector>
 
@@ -41,6 +44,11 @@ void readInParallel(std::size_t count, const std::function<void(std::size_t)>& r
     work();
     for (std::thread& h : helpers)
         h.join();
+#if defined(__GLIBC__)
+    // Each helper parsed in a malloc arena of its own; what the parsing freed there goes back now
+    // rather than staying in the game's resident memory.
+    malloc_trim(0);
+#endif
 #endif
 }
 } // namespace
