@@ -89,49 +89,51 @@ void ArtLibrary::add(const std::string& path, const std::string& name, const Art
     }
 }
 
-int ArtLibrary::loadFolder(const std::string& folder) {
+ArtFolder ArtLibrary::readFolder(const std::string& folder) {
+    ArtFolder out{folder, false, {}};
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        log::error(folder + ": (folder): not found");
-        return 1;
-    }
-    std::vector<fs::path> files;
+    if (!fs::is_directory(folder, ec)) return out;
+    out.found = true;
+    std::vector<fs::path> paths;
     for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
-        if (entry.is_regular_file()) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    struct Entry {
-        std::string path, name;
-        bool png;
-    };
-    std::vector<Entry> entries;
-    for (const fs::path& file : files) {
-        const std::string rel = fs::relative(file, folder).generic_string();
+        if (entry.is_regular_file()) paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    for (const fs::path& path : paths) {
+        const std::string rel = fs::relative(path, folder).generic_string();
         if (endsWith(rel, artExtension))
-            entries.push_back({file.string(), rel.substr(0, rel.size() - artExtension.size()), false});
+            out.files.push_back({path.string(), rel.substr(0, rel.size() - artExtension.size()), false, {}});
         else if (endsWith(rel, ".png"))
-            entries.push_back({file.string(), rel.substr(0, rel.size() - 4), true});
+            out.files.push_back({path.string(), rel.substr(0, rel.size() - 4), true, {}});
     }
     // The largest files first, so that no thread starts a long one last.
-    std::vector<std::size_t> order(entries.size());
-    std::vector<std::uintmax_t> sizes(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::vector<std::size_t> order(out.files.size());
+    std::vector<std::uintmax_t> sizes(out.files.size());
+    for (std::size_t i = 0; i < out.files.size(); ++i) {
         order[i] = i;
-        sizes[i] = entries[i].png ? 0 : fs::file_size(entries[i].path, ec);
+        sizes[i] = out.files[i].png ? 0 : fs::file_size(out.files[i].path, ec);
     }
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
-    std::vector<ArtRead> reads(entries.size());
-    readInParallel(entries.size(), [&](std::size_t k) {
-        if (!entries[order[k]].png) reads[order[k]] = readArtFile(entries[order[k]].path);
+    readInParallel(out.files.size(), [&](std::size_t k) {
+        ArtFolder::File& f = out.files[order[k]];
+        if (!f.png) f.read = readArtFile(f.path);
     });
+    return out;
+}
+
+int ArtLibrary::add(ArtFolder folder) {
+    if (!folder.found) {
+        log::error(folder.folder + ": (folder): not found");
+        return 1;
+    }
     int failures = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].png) {
-            failures += loadFile(entries[i].path, entries[i].name) ? 0 : 1;
-        } else if (reads[i].sheet) {
-            add(entries[i].path, entries[i].name, *reads[i].sheet);
+    for (ArtFolder::File& f : folder.files) {
+        if (f.png) {
+            failures += loadFile(f.path, f.name) ? 0 : 1;
+        } else if (f.read.sheet) {
+            add(f.path, f.name, *f.read.sheet);
         } else {
-            log::error(reads[i].problem);
+            log::error(f.read.problem);
             ++failures;
         }
     }

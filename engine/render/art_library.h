@@ -10,18 +10,35 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+// A folder's files, its text art read and waiting to be added to a library.
+struct ArtFolder {
+    struct File {
+        std::string path, name;
+        bool png = false;
+        ArtRead read; // text art only
+    };
+    std::string folder;
+    bool found = false;
+    std::vector<File> files; // in name order
+};
 
 class ArtLibrary {
   public:
     // The PNG at path, loaded once; null (after logging why) when it cannot be read.
     std::shared_ptr<Texture> texture(const std::string& path);
 
-    // Loads every *.art.json and *.png under folder (recursively, in name order; the text art is read
-    // on several threads, the library filled in that order). Returns the number of files that failed
-    // (each logged as "file: field: what is wrong").
-    int loadFolder(const std::string& folder);
+    // Loads every *.art.json and *.png under folder (recursively, in name order). Returns the number
+    // of files that failed (each logged as "file: field: what is wrong").
+    int loadFolder(const std::string& folder) { return add(readFolder(folder)); }
+    // The same in two steps: the text art read on several threads, logging nothing (so the reading can
+    // run on a thread of its own while the game opens its window), then added here, the PNGs loaded
+    // and the problems logged in name order.
+    static ArtFolder readFolder(const std::string& folder);
+    int add(ArtFolder folder);
     // Loads one file under the given name prefix; false when it failed.
     bool loadFile(const std::string& path, const std::string& name);
 
