@@ -64,6 +64,11 @@ void Painter::startRecording() {
     touched_.clear();
 }
 
+void Painter::reserveRecording(std::size_t draws) {
+    kept_.reserve(draws);
+    touched_.reserve(draws);
+}
+
 void Painter::keep(Kept k, IntRect touched) {
     kept_.push_back(std::move(k));
     touched_.push_back(touched);

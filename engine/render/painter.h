@@ -40,6 +40,7 @@ class Painter {
     // While recording, draws are kept instead of made, each with the pixels it may change; replay()
     // makes them in order and ends the recording. A frame can so prepare what lies under them first.
     void startRecording();
+    void reserveRecording(std::size_t draws); // room for that many kept draws, taken now
     bool recording() const { return recording_; }
     const std::vector<IntRect>& touched() const { return touched_; }
     void replay();

@@ -170,6 +170,7 @@ void RenderSystem::draw() {
     if (camera) {
         camera->setPixelSize(settings_.referenceWidth, settings_.referenceHeight);
         drawWorld(*camera, view);
+        if (worldPixels_.capacity() == 0) reserveForFades(*camera, view);
     }
     // A lone fade with nothing else over the whole frame goes on the small world buffer; the UI's draws
     // wait until the world is in the window (world_fade.h).
@@ -199,6 +200,15 @@ void RenderSystem::draw() {
     drawDebugLines(camera);
     present(fadeLast);
     painter_.endFrame();
+}
+
+void RenderSystem::reserveForFades(const Camera& camera, const WorldView& view) {
+    // Taken on the first frame, before the renderer's large per-frame blocks: a fade's buffers taken
+    // later would split one of those and keep both resident. Room for a view twice as large.
+    const SDL_Rect to = worldDestination(camera, view);
+    worldPixels_.reserve(std::size_t(view.width) * std::size_t(view.height) * 16);
+    worldFade_.reserve(view.width * 2, view.height * 2, to.w * 2, to.h * 2);
+    painter_.reserveRecording(512);
 }
 
 std::uint8_t RenderSystem::keptOf(const FullScreenFade* fade) {

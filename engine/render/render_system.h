@@ -102,6 +102,7 @@ class RenderSystem : public EngineSystem {
     // when it could not be, the fade then still to be laid over the window.
     bool fadeUnderUi(const Camera& camera, const WorldView& view, std::uint8_t keep);
     static std::uint8_t keptOf(const FullScreenFade* fade); // what a fade leaves of each channel
+    void reserveForFades(const Camera& camera, const WorldView& view);
     void drawLights(const WorldView& view);
     void drawScreenEffects();
     void drawFades(const FullScreenFade* appliedLast);

@@ -55,6 +55,14 @@ void WorldFade::spans(std::vector<Span>& out, std::vector<int>& sources, int fro
         if (s.first > s.end) s = {};
 }
 
+void WorldFade::reserve(int w, int h, int toW, int toH) {
+    spared_.reserve(std::size_t(w) * std::size_t(h));
+    columns_.reserve(std::size_t(w));
+    rows_.reserve(std::size_t(h));
+    columnSources_.reserve(std::size_t(toW));
+    rowSources_.reserve(std::size_t(toH));
+}
+
 bool WorldFade::prepare(std::uint8_t* world, int pitch, int w, int h, IntRect to, int windowW, int windowH,
                         const std::vector<IntRect>& touched, std::uint8_t keep) {
     // The stretch must cover the window, so that every window pixel comes from a world pixel.

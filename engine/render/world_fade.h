@@ -30,6 +30,9 @@ class WorldFade {
     // does not cover the window or SDL cannot say where it puts pixels.
     bool prepare(std::uint8_t* world, int pitch, int w, int h, IntRect to, int windowW, int windowH,
                  const std::vector<IntRect>& touched, std::uint8_t keep);
+    // Makes room for a w x h world stretched to toW x toH pixels up front: a buffer taken in the middle
+    // of a fade could split the large block the renderer takes and frees on every frame, and keep both.
+    void reserve(int w, int h, int toW, int toH);
     // Darkens the window pixels that prepare() left as they were, once the UI has been drawn on them.
     void finish(SDL_Surface* window) const;
 
