@@ -32,6 +32,7 @@
 #endif
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #ifndef UMBRAL_CONTENT_DIR
 #define UMBRAL_CONTENT_DIR "content"
@@ -112,10 +113,14 @@ int App::run() {
     }
 }
 
-void App::loadArt() {
+std::string App::artFolder() const {
+    return (std::filesystem::path(options_.content) / "art").string();
+}
+
+void App::loadArt(engine::ArtFolder read) {
     art_ = std::make_shared<engine::ArtLibrary>();
     engine::LogCapture captured;
-    art_->loadFolder((std::filesystem::path(options_.content) / "art").string());
+    art_->add(std::move(read));
     for (const auto& line : captured.lines())
         if (line.kind == engine::LogKind::Error) artProblems_.push_back(line.text);
     content_->provide(art_);
@@ -123,7 +128,7 @@ void App::loadArt() {
 
 int App::validate() {
     engine::log::setEcho(false);
-    loadArt();
+    loadArt(engine::ArtLibrary::readFolder(artFolder()));
     auto checks = gameContentChecks();
     checks.push_back([this](engine::Content&, engine::ValidationReport& r) {
         for (const auto& line : artProblems_)
@@ -200,18 +205,28 @@ bool App::setUp(bool headless) {
         engine::log::error("umbral: there is no scene '" + first + "' (umbral --list-scenes lists them)");
         return false;
     }
-    loadArt();
-    if (!sceneIsSound(first)) return false;
+    // The art is read while the window opens, which takes about as long; the window shows once the
+    // first scene is known to be sound.
+#ifdef __EMSCRIPTEN__
+    const auto policy = std::launch::deferred; // no threads in the browser build
+#else
+    const auto policy = std::launch::async;
+#endif
+    auto art = std::async(policy, [folder = artFolder()] { return engine::ArtLibrary::readFolder(folder); });
     // The game ends on these signals itself, between frames, rather than through SDL's quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     try {
         engine::WindowSettings ws;
         ws.headless = headless;
+        ws.hidden = true;
         window_ = std::make_unique<engine::Window>(ws);
     } catch (const std::exception& e) {
         engine::log::error(std::string("umbral: no window: ") + e.what());
         return false;
     }
+    loadArt(art.get());
+    if (!sceneIsSound(first)) return false;
+    window_->show();
     engine_ = std::make_unique<engine::Engine>();
     // A phone call or a switch to another app must not let the level run on unseen. A replay plays its
     // run's own pauses.

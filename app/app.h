@@ -50,7 +50,8 @@ class App {
     bool setUpInput(engine::InputSystem& input, bool headless);
     void openLog(const std::filesystem::path& saveFolder);
     bool sceneIsSound(const std::string& name); // false after reporting its content problems
-    void loadArt();
+    std::string artFolder() const;
+    void loadArt(engine::ArtFolder read);
     bool writeState() const;
     bool takeScreenshots() const; // false after reporting a screenshot that could not be written
     bool screenshotDue() const;   // the frame about to run is one to keep

@@ -17,21 +17,26 @@ void SDLCALL fill(void* mixer, Uint8* stream, int bytes) {
 
 AudioSystem::AudioSystem(Engine& engine, AudioSettings settings) : engine_(engine) {
     mixer_.setMasterVolume(settings.masterVolume);
-    std::string whyNot;
-    if (settings.useDevice && !openDevice(settings.deviceBufferFrames, whyNot))
-        log::message("Audio: no sound device (" + whyNot + "); the game runs without sound");
+    if (!settings.useDevice) return;
+#ifdef __EMSCRIPTEN__
+    openDevice(settings.deviceBufferFrames); // no threads in the browser build; its device opens at once
+#else
+    opening_ = std::thread([this, frames = settings.deviceBufferFrames] { openDevice(frames); });
+#endif
 }
 
 AudioSystem::~AudioSystem() {
+    waitForDevice();
     if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool AudioSystem::openDevice(int bufferFrames, std::string& whyNot) {
+void AudioSystem::openDevice(int bufferFrames) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        whyNot = SDL_GetError();
-        return false;
+        whyNoDevice_ = SDL_GetError();
+        openingDone_ = true;
+        return;
     }
     SDL_AudioSpec want{};
     want.freq = audioSampleRate;
@@ -42,15 +47,28 @@ bool AudioSystem::openDevice(int bufferFrames, std::string& whyNot) {
     want.userdata = &mixer_;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device_ == 0) {
-        whyNot = SDL_GetError();
+        whyNoDevice_ = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+    } else {
+        deviceOpen_ = true; // from here on the device, not the frame loop, moves the sounds on
+        SDL_PauseAudioDevice(device_, 0);
     }
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
+    openingDone_ = true;
+}
+
+void AudioSystem::settleOpening() {
+    if (opening_.joinable()) opening_.join();
+    if (!whyNoDevice_.empty())
+        log::message("Audio: no sound device (" + whyNoDevice_ + "); the game runs without sound");
+    whyNoDevice_.clear();
+}
+
+void AudioSystem::waitForDevice() {
+    if (opening_.joinable() || !whyNoDevice_.empty()) settleOpening();
 }
 
 void AudioSystem::advance() {
+    if (openingDone_) waitForDevice();
     if (hasDevice()) return; // the device pulls samples at its own pace
     // Unscaled time: the pause stops the game, not the sound.
     owedSamples_ += double(engine_.time().unscaledDelta) * audioSampleRate;

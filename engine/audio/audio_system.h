@@ -2,13 +2,17 @@
 // The engine's sound: the library of sounds, the mixer, and the SDL sound device it feeds. Without a
 // device (none on the machine, or a headless run) the frame loop moves the sounds on by each frame's
 // share of samples itself, so they still start, run and end on time; it mixes them only for a capture
-// hook.
+// hook. The device is opened on a thread of its own, which can take a tenth of a second while SDL tries
+// the sound servers: the first frame does not wait for it, and until it is open the frame loop moves
+// the sounds on as without one.
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/system.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 namespace engine {
 
@@ -29,16 +33,23 @@ class AudioSystem : public EngineSystem {
 
     Mixer& mixer() { return mixer_; }
     SoundLibrary& library() { return library_; }
-    bool hasDevice() const { return device_ != 0; }
+    bool hasDevice() const { return deviceOpen_; }
+    // Returns once the device is open or known to be missing (said in the log).
+    void waitForDevice();
 
     void advance() override;
 
   private:
-    bool openDevice(int bufferFrames, std::string& whyNot);
+    void openDevice(int bufferFrames); // on the opening thread
+    void settleOpening();              // joins it and reports a missing device
 
     Engine& engine_;
     Mixer mixer_;
     SoundLibrary library_;
+    std::thread opening_;
+    std::atomic<bool> openingDone_ = false;
+    std::atomic<bool> deviceOpen_ = false;
+    std::string whyNoDevice_;
     std::uint32_t device_ = 0;
     double owedSamples_ = 0; // without a device: samples of elapsed time not mixed yet
 };

@@ -120,33 +120,43 @@ ArtSheet build(const json& doc, const std::string& source) {
 
 } // namespace
 
-std::optional<ArtSheet> parseArt(const std::string& text, const std::string& source) {
+ArtRead readArtText(const std::string& text, const std::string& source) {
     JsonProblem problem;
     const auto doc = parseJsonText(text, problem);
-    if (!doc) {
-        log::error(source + ": " +
-                   (problem.tooDeep ? problem.path + ": " + problem.what : "(file): not valid JSON"));
-        return std::nullopt;
-    }
+    if (!doc)
+        return {std::nullopt,
+                source + ": " +
+                    (problem.tooDeep ? problem.path + ": " + problem.what : "(file): not valid JSON")};
     try {
-        return build(*doc, source);
+        return {build(*doc, source), ""};
     } catch (const ArtError& e) {
-        log::error(source + ": " + e.field + ": " + e.what);
+        return {std::nullopt, source + ": " + e.field + ": " + e.what};
     } catch (const json::exception& e) {
-        log::error(source + ": (file): " + e.what());
+        return {std::nullopt, source + ": (file): " + e.what()};
     }
-    return std::nullopt;
+}
+
+ArtRead readArtFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {std::nullopt, path + ": (file): cannot be read"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return readArtText(text.str(), path);
+}
+
+namespace {
+std::optional<ArtSheet> logged(ArtRead read) {
+    if (!read.sheet) log::error(read.problem);
+    return std::move(read.sheet);
+}
+} // namespace
+
+std::optional<ArtSheet> parseArt(const std::string& text, const std::string& source) {
+    return logged(readArtText(text, source));
 }
 
 std::optional<ArtSheet> loadArtFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log::error(path + ": (file): cannot be read");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseArt(text.str(), path);
+    return logged(readArtFile(path));
 }
 
 } // namespace engine

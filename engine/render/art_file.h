@@ -20,4 +20,13 @@ struct ArtSheet {
 std::optional<ArtSheet> parseArt(const std::string& text, const std::string& source);
 std::optional<ArtSheet> loadArtFile(const std::string& path);
 
+// The same without the log, so that files can be read on several threads: the sheet, or else the
+// line that says what is wrong.
+struct ArtRead {
+    std::optional<ArtSheet> sheet;
+    std::string problem;
+};
+ArtRead readArtText(const std::string& text, const std::string& source);
+ArtRead readArtFile(const std::string& path);
+
 } // namespace engine

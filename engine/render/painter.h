@@ -40,7 +40,30 @@ class Painter {
 
     std::int64_t drawCalls() const { return drawCalls_; }
 
+    // While recording, draws are kept instead of made, each with the pixels it may change; replay()
+    // makes them in order and ends the recording. A frame can so prepare what lies under them first.
+    void startRecording();
+    void reserveRecording(std::size_t draws); // room for that many kept draws, taken now
+    bool recording() const { return recording_; }
+    const std::vector<IntRect>& touched() const { return touched_; }
+    void replay();
+
   private:
+    struct Kept {
+        std::shared_ptr<Texture> texture; // null for a fill or a line
+        IntRect region;
+        FRect dst;
+        Color color;
+        bool flipX, flipY;
+        float angle;
+        Vec2 center;
+        bool line; // dst holds its ends: (x, y) to (x + w, y + h)
+    };
+    void keep(Kept k, IntRect touched);
+
+    bool recording_ = false;
+    std::vector<Kept> kept_;
+    std::vector<IntRect> touched_;
     SDL_Renderer* renderer_;
     bool software_ = false;
     std::int64_t frame_ = 0;

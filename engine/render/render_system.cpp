@@ -166,39 +166,91 @@ void RenderSystem::draw() {
     canvas_ = frameInWindow_ ? nullptr : frameTexture();
 
     Camera* camera = Camera::main(engine_);
+    WorldView view;
     if (camera) {
         camera->setPixelSize(settings_.referenceWidth, settings_.referenceHeight);
-        WorldView view;
         drawWorld(*camera, view);
+        if (worldPixels_.capacity() == 0) reserveForFades(*camera, view);
+    }
+    // A lone fade with nothing else over the whole frame goes on the small world buffer; the UI's draws
+    // wait until the world is in the window (world_fade.h).
+    const bool fadeInWorld = camera && fadeLast && frameInWindow_ && SDL_BYTESPERPIXEL(canvasFormat_) == 4 &&
+                             Roster<ScreenEffect>::of(engine_).empty();
+    if (fadeInWorld) {
+        painter_.startRecording();
+    } else if (camera) {
         copyWorldToFrame(*camera, view);
-        for (RenderPass* p : passes_)
-            p->drawWorldUi(painter_, *camera);
-        drawScreenEffects();
     } else {
         SDL_SetRenderTarget(r, canvas_);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
+    if (camera) {
+        for (RenderPass* p : passes_)
+            p->drawWorldUi(painter_, *camera);
+        drawScreenEffects();
+    }
     for (RenderPass* p : passes_)
         p->drawScreenUi(painter_, settings_.referenceWidth, settings_.referenceHeight);
     drawFades(fadeLast);
+    if (fadeInWorld && fadeUnderUi(*camera, view, keptOf(fadeLast))) {
+        stats_.fadeInWorld = true;
+        fadeLast = nullptr;
+    }
     drawDebugLines(camera);
     present(fadeLast);
     painter_.endFrame();
 }
 
-void RenderSystem::copyWorldToFrame(const Camera& camera, const WorldView& view) {
+void RenderSystem::reserveForFades(const Camera& camera, const WorldView& view) {
+    // Taken on the first frame, before the renderer's large per-frame blocks: a fade's buffers taken
+    // later would split one of those and keep both resident. Room for a view twice as large.
+    const SDL_Rect to = worldDestination(camera, view);
+    worldPixels_.reserve(std::size_t(view.width) * std::size_t(view.height) * 16);
+    worldFade_.reserve(view.width * 2, view.height * 2, to.w * 2, to.h * 2);
+    painter_.reserveRecording(512);
+}
+
+std::uint8_t RenderSystem::keptOf(const FullScreenFade* fade) {
+    return fade ? std::uint8_t(255 - toByte(fade->coverage())) : 255;
+}
+
+bool RenderSystem::fadeUnderUi(const Camera& camera, const WorldView& view, std::uint8_t keep) {
     SDL_Renderer* r = window_.renderer();
-    SDL_SetRenderTarget(r, canvas_);
+    const SDL_Rect to = worldDestination(camera, view);
+    const SDL_Rect area{0, 0, view.width, view.height};
+    const int pitch = view.width * 4;
+    worldPixels_.resize(std::size_t(pitch) * std::size_t(view.height));
+    SDL_SetRenderTarget(r, world_);
+    const bool faded =
+        SDL_RenderReadPixels(r, &area, canvasFormat_, worldPixels_.data(), pitch) == 0 &&
+        worldFade_.prepare(worldPixels_.data(), pitch, view.width, view.height, {to.x, to.y, to.w, to.h},
+                           settings_.referenceWidth, settings_.referenceHeight, painter_.touched(), keep) &&
+        SDL_UpdateTexture(world_, &area, worldPixels_.data(), pitch) == 0;
+    copyWorldToFrame(camera, view);
+    painter_.replay();
+    if (!faded) return false; // the world as it was: the fade goes over the whole window
+    SDL_RenderFlush(r);
+    worldFade_.finish(SDL_GetWindowSurface(window_.sdlWindow()));
+    return true;
+}
+
+SDL_Rect RenderSystem::worldDestination(const Camera& camera, const WorldView& view) const {
     // The buffer's edges lie just outside the view; placing it by the exact view keeps sub-pixel camera
     // motion.
     const float scale = camera.pixelsPerUnit() / view.ppu;
     const float x = (view.left - camera.viewMin().x * view.ppu) * scale;
     const float y = (camera.viewMax().y * view.ppu - view.top) * scale;
-    const SDL_Rect src{0, 0, view.width, view.height};
     const int x0 = int(std::lround(x)), y0 = int(std::lround(y));
-    const SDL_Rect dst{x0, y0, int(std::lround(x + float(view.width) * scale)) - x0,
-                       int(std::lround(y + float(view.height) * scale)) - y0};
+    return {x0, y0, int(std::lround(x + float(view.width) * scale)) - x0,
+            int(std::lround(y + float(view.height) * scale)) - y0};
+}
+
+void RenderSystem::copyWorldToFrame(const Camera& camera, const WorldView& view) {
+    SDL_Renderer* r = window_.renderer();
+    SDL_SetRenderTarget(r, canvas_);
+    const SDL_Rect src{0, 0, view.width, view.height};
+    const SDL_Rect dst = worldDestination(camera, view);
     SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(r, world_, &src, &dst);
 }
@@ -375,7 +427,7 @@ void RenderSystem::drawDebugLines(const Camera* camera) {
 void RenderSystem::present(const FullScreenFade* fade) {
     SDL_Renderer* r = window_.renderer();
     SDL_SetRenderTarget(r, nullptr);
-    const std::uint8_t keep = fade ? std::uint8_t(255 - toByte(fade->coverage())) : 255;
+    const std::uint8_t keep = keptOf(fade);
     if (canvas_) {
         const IntRect v = letterbox_.viewport;
         int ww = 0, wh = 0;
@@ -398,18 +450,9 @@ void RenderSystem::present(const FullScreenFade* fade) {
 void RenderSystem::darkenWindow(std::uint8_t keep) {
     SDL_Surface* s = SDL_GetWindowSurface(window_.sdlWindow());
     if (!s || SDL_LockSurface(s) != 0) return;
-    // Every byte times keep / 255, rounded down as SDL's blending rounds, in a loop the compiler
-    // vectorises: x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
-    // Sixteen-bit lanes: 255 * 255 + 1 + 254 still fits.
-    const std::uint16_t k = keep;
-    for (int y = 0; y < s->h; ++y) {
-        std::uint8_t* row = static_cast<std::uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch;
-        const int bytes = s->w * s->format->BytesPerPixel;
-        for (int i = 0; i < bytes; ++i) {
-            const std::uint16_t x = std::uint16_t(row[i] * k);
-            row[i] = std::uint8_t(std::uint16_t(x + 1 + (x >> 8)) >> 8);
-        }
-    }
+    for (int y = 0; y < s->h; ++y)
+        darkenBytes(static_cast<std::uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch,
+                    std::size_t(s->w) * s->format->BytesPerPixel, keep);
     SDL_UnlockSurface(s);
 }
 

@@ -11,7 +11,7 @@
 // is drawn while the window is minimized.
 // With the software renderer and a window of the frame's size, all of it is drawn straight into the
 // window. A single fade to black is left out of the frame and applied last: on the copy to the window,
-// or in one pass over the window's pixels.
+// on the small world buffer with the UI drawn after it (world_fade.h), or in one pass over the window.
 //
 // Drawing the world at its art's own resolution keeps pixel art crisp and lets the software renderer
 // copy sprites unscaled, which is what makes thousands of sprites affordable headless.
@@ -19,12 +19,14 @@
 #include "engine/core/system.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/painter.h"
+#include "engine/render/world_fade.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -54,6 +56,7 @@ struct RenderStats {
     int particles = 0; // drawn this frame
     int lights = 0;    // point lights in the light map
     bool lightMap = false;
+    bool fadeInWorld = false; // the fade was laid on the world buffer (world_fade.h)
 };
 
 class RenderSystem : public EngineSystem {
@@ -94,6 +97,12 @@ class RenderSystem : public EngineSystem {
     struct WorldView;
     void drawWorld(const Camera& camera, WorldView& view);
     void copyWorldToFrame(const Camera& camera, const WorldView& view);
+    SDL_Rect worldDestination(const Camera& camera, const WorldView& view) const;
+    // The fade laid on the world buffer and under the recorded UI draws, which it then makes; false
+    // when it could not be, the fade then still to be laid over the window.
+    bool fadeUnderUi(const Camera& camera, const WorldView& view, std::uint8_t keep);
+    static std::uint8_t keptOf(const FullScreenFade* fade); // what a fade leaves of each channel
+    void reserveForFades(const Camera& camera, const WorldView& view);
     void drawLights(const WorldView& view);
     void drawScreenEffects();
     void drawFades(const FullScreenFade* appliedLast);
@@ -128,6 +137,8 @@ class RenderSystem : public EngineSystem {
     int worldW_ = 0, worldH_ = 0, lightW_ = 0, lightH_ = 0;
     SDL_Texture* glow_ = nullptr;     // a point light's falloff
     SDL_Texture* vignette_ = nullptr; // edge darkening
+    WorldFade worldFade_;
+    std::vector<std::uint8_t> worldPixels_; // the world buffer read back to be faded
 };
 
 } // namespace engine

@@ -89,7 +89,7 @@ Window::Window(const WindowSettings& settings) : settings_(settings) {
         throw std::runtime_error(std::string("video could not start: ") + SDL_GetError());
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= settings.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    flags |= settings.headless || settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                settings.width, settings.height, flags);
     if (!window_) {
@@ -140,6 +140,10 @@ Window::~Window() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::show() {
+    if (!settings_.headless) SDL_ShowWindow(window_);
 }
 
 void Window::setFullscreen(bool on) {

@@ -18,6 +18,7 @@ struct WindowSettings {
     int width = 1280; // initial size in window points
     int height = 720;
     bool headless = false;
+    bool hidden = false; // until show(): the window is made while the game still checks its content
     bool fullscreen = false;
     bool vsync = true;
     int maxFps = 0;        // frame cap (0: the display's refresh rate, so a 120 Hz screen shows 120)
@@ -38,6 +39,7 @@ class Window {
 
     // Window events (the input module forwards every SDL event here). True when it was used.
     bool handleEvent(const SDL_Event& event);
+    void show();
     void setFullscreen(bool on);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     bool fullscreen() const { return fullscreen_; }

@@ -1,5 +1,6 @@
 // A busy frame at the reference resolution with the software renderer (the headless path), a frame with
-// and without a fade, and the memory taken by a demo-like scene. Run: build/release/bench/bench_render
+// and without a fade, the memory taken by a demo-like scene, and the shipped art read as the game does
+// before its first frame. Run: build/release/bench/bench_render
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/art_library.h"
@@ -119,5 +120,14 @@ void BM_ResidentMemoryOfADemoScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResidentMemoryOfADemoScene)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTheShippedArt(benchmark::State& state) {
+    for (auto _ : state) {
+        ArtLibrary art;
+        art.loadFolder(std::string(UMBRAL_CONTENT_DIR) + "/art");
+        benchmark::DoNotOptimize(art.spriteCount());
+    }
+}
+BENCHMARK(BM_LoadTheShippedArt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -108,6 +108,7 @@ TEST(AudioSystem, NoSoundDeviceIsLoggedOnceAndTheGameRunsOn) {
     {
         Engine e;
         auto& audio = e.addSystem(std::make_unique<AudioSystem>(e));
+        audio.waitForDevice(); // it is tried on a thread of its own
         EXPECT_FALSE(audio.hasDevice());
         audio.library().loadFolder(fixtures);
         auto& speaker = e.createObject("Speaker").addComponent<SoundEmitter>();
@@ -127,6 +128,7 @@ TEST(AudioSystem, ADevicePullsMixedSamplesOnItsOwn) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Engine e;
     auto& audio = e.addSystem(std::make_unique<AudioSystem>(e, AudioSettings{true, 1, 256}));
+    audio.waitForDevice();
     ASSERT_TRUE(audio.hasDevice());
     std::atomic<bool> pulled = false;
     audio.mixer().setCapture([&](const float*, std::size_t) { pulled = true; });

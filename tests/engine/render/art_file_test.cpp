@@ -3,6 +3,7 @@
 #include "engine/render/art_library.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using engine::LogCapture;
@@ -104,4 +105,26 @@ TEST(ArtLibrary, PngsLoadOnceAndMissingOnesAreReported) {
     EXPECT_FALSE(library.texture("/nowhere/missing.png"));
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].text.find("/nowhere/missing.png: (file): cannot be read"), std::string::npos);
+}
+
+TEST(ArtLibrary, AFolderReadOnSeveralThreadsReportsItsBrokenFilesInNameOrder) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "umbral_art_folder_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "b");
+    for (const char* name : {"a.art.json", "b/c.art.json", "d.art.json"})
+        std::ofstream(dir / name) << twoFrames;
+    for (const char* name : {"b/broken.art.json", "e.art.json", "c.art.json"})
+        std::ofstream(dir / name) << "{\"palette\": 3}";
+    engine::ArtLibrary library;
+    LogCapture log;
+    EXPECT_EQ(library.loadFolder(dir.string()), 3);
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_NE(log.lines()[0].text.find("b/broken.art.json: palette:"), std::string::npos);
+    EXPECT_NE(log.lines()[1].text.find("c.art.json: palette:"), std::string::npos);
+    EXPECT_NE(log.lines()[2].text.find("e.art.json: palette:"), std::string::npos);
+    for (const char* name : {"a/b", "b/c/a", "d/b"})
+        EXPECT_TRUE(library.find(name)) << name;
+    EXPECT_EQ(library.spriteCount(), 9u); // each file's two frames and its bare name
+    fs::remove_all(dir);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A tiny scene that uses every drawing feature, for the screenshot golden and the repeatability test:
 // tiled ground, a flipped sprite in front of a tile, a dark scene lit by a point light, a particle burst,
-// a label, a pressed button and a partial fade. 64 x 36 pixels, one world pixel per screen pixel.
+// a label, a pressed button and a partial fade. 64 x 36 pixels, one world pixel per screen pixel; or
+// `scale` times that, the world scaled up as the game's is, seen from a camera off the pixel grid.
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/art_library.h"
@@ -24,20 +25,23 @@ namespace test {
 
 struct FixtureRun {
     engine::Engine engine;
-    engine::Window window{{.title = "fixture", .width = 64, .height = 36, .headless = true}};
-    engine::RenderSystem& render = engine.addSystem(std::make_unique<engine::RenderSystem>(
-        engine, window, engine::RenderSettings{.referenceWidth = 64, .referenceHeight = 36}));
+    engine::Window window;
+    engine::RenderSystem& render;
     engine::UiSystem& ui = engine.addSystem(std::make_unique<engine::UiSystem>(engine, &render));
     engine::ArtLibrary art;
 
-    FixtureRun() {
+    explicit FixtureRun(int scale = 1, engine::Vec2 cameraAt = {0, 0})
+        : window({.title = "fixture", .width = 64 * scale, .height = 36 * scale, .headless = true}),
+          render(engine.addSystem(std::make_unique<engine::RenderSystem>(
+              engine, window,
+              engine::RenderSettings{.referenceWidth = 64 * scale, .referenceHeight = 36 * scale}))) {
         using namespace engine;
         art.loadFolder(std::string(UMBRAL_CONTENT_DIR) + "/art");
         engine.beginBatch();
         auto& cam = engine.createObject("Camera").addComponent<Camera>();
         cam.orthographicSize = 1.125f;
         cam.backgroundColor = {0.55f, 0.7f, 0.9f, 1};
-        cam.transform().setPosition({0, 0, -10});
+        cam.transform().setPosition({cameraAt.x, cameraAt.y, -10});
 
         for (int i = 0; i < 4; ++i) {
             auto& tile = engine.createObject("Tile").addComponent<SpriteRenderer>();

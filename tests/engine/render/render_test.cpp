@@ -189,19 +189,37 @@ TEST(Render, FixtureSceneMatchesItsGolden) {
     EXPECT_EQ(differing, 0) << "see fixture_actual.png in the test's working folder";
 }
 
-// A lone fade to black is applied while the frame is copied to the window; a second fade (here one that
-// covers nothing) makes both blend over the frame as before. The pictures must not differ by a bit.
-TEST(Render, AFadeOnTheLastCopyMatchesOneBlendedOverTheFrame) {
-    test::FixtureRun onCopy, blended;
+// A lone fade to black is laid on the world buffer before it is scaled into the window, and the window
+// pixels under the UI are darkened after it; a second fade (here one that covers nothing) makes both
+// blend over the finished frame as before. The pictures must not differ by a bit, at the frame's own
+// scale and scaled up from a camera off the pixel grid. A screen effect over the whole frame keeps the
+// fade off the world buffer: it then goes over the finished window in one pass.
+struct FadedView {
+    const char* name;
+    int scale;
+    Vec2 cameraAt;
+    bool vignette = false;
+};
+
+class FadeOnTheWorld : public testing::TestWithParam<FadedView> {};
+
+TEST_P(FadeOnTheWorld, MatchesOneBlendedOverTheFrame) {
+    test::FixtureRun onWorld(GetParam().scale, GetParam().cameraAt),
+        blended(GetParam().scale, GetParam().cameraAt);
     auto& extra = blended.engine.createObject("Nothing").addComponent<FullScreenFade>();
     extra.color = {0, 0, 0, 0.001f};
     extra.setAmount(0);
+    if (GetParam().vignette)
+        for (auto* run : {&onWorld, &blended})
+            run->engine.createObject("Vignette").addComponent<ScreenEffect>().material.shader = "vignette";
     for (float amount : {0.05f, 0.7f, 1.6f, 1.99f}) {
-        for (auto* run : {&onCopy, &blended}) {
+        for (auto* run : {&onWorld, &blended}) {
             run->engine.findObject("Fade")->getComponent<FullScreenFade>()->setAmount(amount);
             run->engine.frame(1 / 60.f);
         }
-        const auto a = onCopy.render.readFrame(), b = blended.render.readFrame();
+        EXPECT_EQ(onWorld.render.stats().fadeInWorld, !GetParam().vignette);
+        EXPECT_FALSE(blended.render.stats().fadeInWorld);
+        const auto a = onWorld.render.readFrame(), b = blended.render.readFrame();
         ASSERT_EQ(a.size(), b.size());
         int differing = 0;
         for (std::size_t i = 0; i < a.size(); ++i)
@@ -209,6 +227,13 @@ TEST(Render, AFadeOnTheLastCopyMatchesOneBlendedOverTheFrame) {
         EXPECT_EQ(differing, 0) << "fade amount " << amount;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Render, FadeOnTheWorld,
+                         testing::Values(FadedView{"FrameScale", 1, {0, 0}},
+                                         FadedView{"ScaledFourTimes", 4, {0.37f, -0.21f}},
+                                         FadedView{"ScaledThreeTimes", 3, {-0.52f, 0.13f}},
+                                         FadedView{"UnderAVignette", 4, {0.37f, -0.21f}, true}),
+                         [](const testing::TestParamInfo<FadedView>& view) { return view.param.name; });
 
 TEST(Render, TwoIdenticalRunsWriteByteIdenticalScreenshots) {
     const auto dir = std::filesystem::temp_directory_path();

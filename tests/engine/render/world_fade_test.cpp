@@ -1,0 +1,43 @@
+#include "engine/render/world_fade.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(WorldFade, DarkeningRoundsDownAsBlendingBlackDoesForEveryByteAndKeep) {
+    std::vector<std::uint8_t> bytes(256);
+    for (int keep = 0; keep < 256; ++keep) {
+        for (int x = 0; x < 256; ++x)
+            bytes[std::size_t(x)] = std::uint8_t(x);
+        darkenBytes(bytes.data(), bytes.size(), std::uint8_t(keep));
+        for (int x = 0; x < 256; ++x)
+            ASSERT_EQ(bytes[std::size_t(x)], x * keep / 255) << "byte " << x << ", keep " << keep;
+    }
+}
+
+TEST(WorldFade, StretchSourcesAreSdlsNearestPixels) {
+    std::vector<int> same(7), fourfold(12);
+    for (int i = 0; i < 7; ++i)
+        same[std::size_t(i)] = i;
+    for (int i = 0; i < 12; ++i)
+        fourfold[std::size_t(i)] = i / 4;
+    EXPECT_EQ(stretchSources(7, 7), same);
+    EXPECT_EQ(stretchSources(3, 12), fourfold);
+    const std::vector<int> odd = stretchSources(321, 1284 - 3);
+    ASSERT_EQ(odd.size(), 1281u);
+    EXPECT_EQ(odd.front(), 0);
+    EXPECT_EQ(odd.back(), 320);
+    EXPECT_TRUE(std::is_sorted(odd.begin(), odd.end()));
+}
+
+TEST(WorldFade, SparesOnlyThePixelsUnderTheUiAndRefusesAStretchShortOfTheWindow) {
+    std::vector<std::uint8_t> world(4 * 4 * 4, 200);
+    WorldFade fade;
+    EXPECT_FALSE(fade.prepare(world.data(), 16, 4, 4, {1, 0, 16, 16}, 16, 16, {}, 128));
+    EXPECT_EQ(world, std::vector<std::uint8_t>(world.size(), 200));
+    // Covered: every pixel darkened but the one under a UI draw.
+    ASSERT_TRUE(fade.prepare(world.data(), 16, 4, 4, {0, 0, 16, 16}, 16, 16, {{5, 5, 2, 2}}, 128));
+    for (std::size_t i = 0; i < world.size(); ++i)
+        EXPECT_EQ(world[i], i / 4 == 5 ? 200 : 200 * 128 / 255) << "byte " << i;
+}
