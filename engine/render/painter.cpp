@@ -70,6 +70,7 @@ void Painter::reserveRecording(std::size_t draws) {
 }
 
 void Painter::keep(Kept k, IntRect touched) {
+    k.clip = clip_;
     kept_.push_back(std::move(k));
     touched_.push_back(touched);
 }
@@ -77,6 +78,7 @@ void Painter::keep(Kept k, IntRect touched) {
 void Painter::replay() {
     recording_ = false;
     for (const Kept& k : kept_) {
+        applyClip(k.clip);
         if (k.texture)
             draw(k.texture, k.region, k.dst, k.color, k.flipX, k.flipY, k.angle, k.center);
         else if (k.line)
@@ -84,6 +86,7 @@ void Painter::replay() {
         else
             fill(k.dst, k.color);
     }
+    applyClip(clip_);
     kept_.clear();
 }
 
@@ -143,13 +146,25 @@ void Painter::fill(FRect dst, Color c) {
 }
 
 void Painter::setClip(std::optional<FRect> clip) {
+    std::optional<IntRect> whole;
+    if (clip) {
+        const int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
+        whole = IntRect{x0, y0, std::max(0, int(std::ceil(clip->x + clip->w)) - x0),
+                        std::max(0, int(std::ceil(clip->y + clip->h)) - y0)};
+    }
+    // A recording keeps the clip with each draw: what is drawn before the replay stays unclipped.
+    clip_ = whole;
+    if (!recording_) applyClip(clip_);
+}
+
+void Painter::applyClip(const std::optional<IntRect>& clip) {
+    if (clip == applied_) return;
+    applied_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
-    const SDL_Rect r{x0, y0, std::max(0, int(std::ceil(clip->x + clip->w)) - x0),
-                     std::max(0, int(std::ceil(clip->y + clip->h)) - y0)};
+    const SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 

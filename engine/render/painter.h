@@ -57,11 +57,15 @@ class Painter {
         bool flipX, flipY;
         float angle;
         Vec2 center;
-        bool line; // dst holds its ends: (x, y) to (x + w, y + h)
+        bool line;                   // dst holds its ends: (x, y) to (x + w, y + h)
+        std::optional<IntRect> clip; // the clip it was asked under
     };
     void keep(Kept k, IntRect touched);
+    void applyClip(const std::optional<IntRect>& clip);
 
     bool recording_ = false;
+    std::optional<IntRect> clip_;    // the clip later draws land in
+    std::optional<IntRect> applied_; // the clip the renderer has (behind clip_ while recording)
     std::vector<Kept> kept_;
     std::vector<IntRect> touched_;
     SDL_Renderer* renderer_;

@@ -23,7 +23,11 @@ struct Surface {
 
 } // namespace
 
-TEST(RectMask, ClipsWhatItsChildrenDrawToItsRectangle) {
+// Drawn at once, or kept and replayed later as a frame under a fade does: the same pixels.
+class RectMask : public testing::TestWithParam<bool> {};
+
+TEST_P(RectMask, ClipsWhatItsChildrenDrawToItsRectangle) {
+    const bool recorded = GetParam();
     test::UiScene s;
     engine::RectTransform& window = s.element("Window", {100, 100}, {200, 200});
     window.gameObject().addComponent<engine::RectMask>();
@@ -34,7 +38,9 @@ TEST(RectMask, ClipsWhatItsChildrenDrawToItsRectangle) {
     ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
     engine::Painter painter(target.renderer);
     painter.beginFrame(0);
+    if (recorded) painter.startRecording();
     s.ui.drawScreenUi(painter, 1280, 720);
+    if (recorded) painter.replay();
     painter.endFrame();
     const std::uint32_t white = 0xffffffff, untouched = 0;
     EXPECT_EQ(target.at(150, 150), white);    // inside the window
@@ -42,3 +48,7 @@ TEST(RectMask, ClipsWhatItsChildrenDrawToItsRectangle) {
     EXPECT_EQ(target.at(320, 320), untouched);
     EXPECT_EQ(target.at(650, 150), white) << "an element after the mask is not clipped";
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawn, RectMask, testing::Bool(), [](const testing::TestParamInfo<bool>& p) {
+    return p.param ? "Replayed" : "AtOnce";
+});
