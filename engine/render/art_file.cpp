@@ -94,8 +94,15 @@ ArtSheet build(const json& doc, const std::string& source) {
         frames.push_back(std::move(frame));
     }
 
-    // Frames side by side, top-aligned; regions never overlap, so nearest sampling cannot bleed.
-    std::vector<std::uint32_t> pixels(
+    // Frames side by side, top-aligned; regions never overlap, so nearest sampling cannot bleed. Pixels
+    // are palette indices, the first entry the see-through gap between frames.
+    std::vector<std::uint32_t> colours{0};
+    std::map<char, std::uint8_t> indexOf;
+    for (const auto& [key, colour] : palette) {
+        indexOf[key] = static_cast<std::uint8_t>(colours.size());
+        colours.push_back(colour);
+    }
+    std::vector<std::uint8_t> pixels(
         static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight), 0);
     ArtSheet sheet;
     int x0 = 0;
@@ -103,7 +110,7 @@ ArtSheet build(const json& doc, const std::string& source) {
         for (std::size_t y = 0; y < f.rows.size(); ++y)
             for (int x = 0; x < f.width; ++x)
                 pixels[y * static_cast<std::size_t>(sheetWidth) + static_cast<std::size_t>(x0 + x)] =
-                    palette[f.rows[y][static_cast<std::size_t>(x)]];
+                    indexOf[f.rows[y][static_cast<std::size_t>(x)]];
         Sprite s;
         s.rect = {x0, 0, f.width, static_cast<int>(f.rows.size())};
         s.pivot = f.pivot;
@@ -112,7 +119,8 @@ ArtSheet build(const json& doc, const std::string& source) {
         sheet.frames.push_back(std::move(s));
         x0 += f.width;
     }
-    sheet.texture = std::make_shared<Texture>(sheetWidth, sheetHeight, pixels, source);
+    sheet.texture =
+        std::make_shared<Texture>(sheetWidth, sheetHeight, std::move(pixels), std::move(colours), source);
     for (Sprite& s : sheet.frames)
         s.texture = sheet.texture;
     return sheet;

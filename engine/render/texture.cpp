@@ -40,6 +40,28 @@ Texture::Texture(int width, int height, const std::vector<std::uint32_t>& argb, 
                    static_cast<std::size_t>(width) * 4);
 }
 
+Texture::Texture(int width, int height, std::vector<std::uint8_t> indices, std::vector<std::uint32_t> palette,
+                 std::string name)
+    : width_(width), height_(height), name_(std::move(name)), indices_(std::move(indices)),
+      palette_(std::move(palette)) {}
+
+SDL_Surface* Texture::surface() {
+    if (surface_ || indices_.empty()) return surface_;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) return nullptr;
+    for (int y = 0; y < height_; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
+                                                     y * surface_->pitch);
+        const std::uint8_t* index =
+            indices_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        for (int x = 0; x < width_; ++x)
+            row[x] = palette_[index[x]];
+    }
+    std::vector<std::uint8_t>().swap(indices_);
+    std::vector<std::uint32_t>().swap(palette_);
+    return surface_;
+}
+
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)) {}
 
@@ -77,13 +99,18 @@ void Texture::releaseGpu() {
 }
 
 std::uint32_t Texture::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (!surface_)
+        return indices_.empty()
+                   ? 0
+                   : palette_[indices_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                       static_cast<std::size_t>(x)]];
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
                                                   y * surface_->pitch)[x];
 }
 
 SDL_Texture* Texture::gpu(SDL_Renderer* renderer, bool mirrored) {
-    if (!surface_) return nullptr;
+    if (!surface()) return nullptr;
     if (owner_ != renderer) {
         releaseGpu();
         owner_ = renderer;
@@ -102,7 +129,7 @@ SDL_Texture* Texture::gpu(SDL_Renderer* renderer, bool mirrored) {
 
 SDL_Texture* Texture::scaled(SDL_Renderer* renderer, IntRect region, int w, int h, bool mirrored,
                              std::int64_t frame) {
-    if (!surface_ || w <= 0 || h <= 0 || w * h > maxScaledPixels) return nullptr;
+    if (w <= 0 || h <= 0 || w * h > maxScaledPixels || !surface()) return nullptr;
     if (owner_ != renderer) {
         releaseGpu();
         owner_ = renderer;

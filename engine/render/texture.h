@@ -1,6 +1,8 @@
 #pragma once
 // Pixels of one image (a PNG, an art sheet, a rendered label), and the renderer-side copies made from them.
-// The pixels stay in memory so a texture can be drawn by any renderer and read back by tests.
+// The pixels stay in memory so a texture can be drawn by any renderer and read back by tests. An art
+// sheet keeps its pixels as palette indices, a quarter of the size, until it is first drawn: a game
+// holds the art of every level, a scene draws only its own.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,6 +27,9 @@ class Texture {
   public:
     // Pixels as 0xAARRGGBB, row by row from the top.
     Texture(int width, int height, const std::vector<std::uint32_t>& argb, std::string name);
+    // Pixels as indices into `palette` (0xAARRGGBB), row by row from the top.
+    Texture(int width, int height, std::vector<std::uint8_t> indices, std::vector<std::uint32_t> palette,
+            std::string name);
     // Takes the surface over (converted to 32-bit ARGB when needed); null on failure.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
     ~Texture();
@@ -49,10 +54,14 @@ class Texture {
   private:
     Texture(SDL_Surface* surface, std::string name);
     void releaseGpu();
+    // The ARGB pixels, made from the palette indices the first time they are needed.
+    SDL_Surface* surface();
 
     SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     std::string name_;
+    std::vector<std::uint8_t> indices_; // until surface() has made the pixels
+    std::vector<std::uint32_t> palette_;
     SDL_Renderer* owner_ = nullptr; // renderer the copies below belong to
     SDL_Texture* gpu_[2] = {nullptr, nullptr};
     struct Scaled {

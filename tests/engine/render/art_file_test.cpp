@@ -2,6 +2,7 @@
 #include "engine/render/art_file.h"
 #include "engine/render/art_library.h"
 
+#include <SDL2/SDL.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -39,6 +40,27 @@ TEST(ArtFile, FramesArePackedSideBySideWithTheirColours) {
     EXPECT_EQ(sheet->texture->pixel(1, 1), 0x8000ff00u);
     EXPECT_EQ(sheet->texture->pixel(4, 0), 0x8000ff00u);
     EXPECT_EQ(sheet->texture->pixel(4, 2), 0x00000000u); // below the shorter frame
+}
+
+// A sheet's pixels are made from its palette when it is first drawn; they read the same before and after.
+TEST(ArtFile, ASheetReadsTheSameBeforeAndAfterItIsFirstDrawn) {
+    auto sheet = engine::parseArt(twoFrames, "two.art.json");
+    ASSERT_TRUE(sheet);
+    std::vector<std::uint32_t> before;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            before.push_back(sheet->texture->pixel(x, y));
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sheet->texture->gpu(renderer), nullptr);
+    std::vector<std::uint32_t> after;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            after.push_back(sheet->texture->pixel(x, y));
+    EXPECT_EQ(after, before);
+    engine::Texture::releaseRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 namespace {
