@@ -21,7 +21,10 @@ AudioSystem::AudioSystem(Engine& engine, AudioSettings settings) : engine_(engin
 #ifdef __EMSCRIPTEN__
     openDevice(settings.deviceBufferFrames); // no threads in the browser build; its device opens at once
 #else
-    opening_ = std::thread([this, frames = settings.deviceBufferFrames] { openDevice(frames); });
+    opening_ = std::thread([this, frames = settings.deviceBufferFrames] {
+        openDevice(frames);
+        SDL_TLSCleanup(); // SDL's per-thread state (its error text) is freed only for threads it made
+    });
 #endif
 }
 
