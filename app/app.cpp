@@ -213,6 +213,10 @@ bool App::setUp(bool headless) {
     const auto policy = std::launch::async;
 #endif
     auto art = std::async(policy, [folder = artFolder()] { return engine::ArtLibrary::readFolder(folder); });
+    // So is the content's digest, which the recorded runs carry.
+    std::future<std::string> digest;
+    if (contentHash_.empty())
+        digest = std::async(policy, [content = options_.content] { return game::ContentHash(content); });
     // The game ends on these signals itself, between frames, rather than through SDL's quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     try {
@@ -277,7 +281,7 @@ bool App::setUp(bool headless) {
     if (watchingReplay()) {
         if (!playback_->prepare(*engine_, input, options_.replay)) return false;
     } else {
-        if (contentHash_.empty()) contentHash_ = game::ContentHash(options_.content);
+        if (digest.valid()) contentHash_ = digest.get();
         recorder_ = &engine_->addSystem(std::make_unique<game::RunRecorder>(
             *engine_, input, folder, contentHash_,
             [art = art_](const std::string& name) { return art->sprite(name); }));

@@ -15,7 +15,8 @@ void SDLCALL fill(void* mixer, Uint8* stream, int bytes) {
 
 } // namespace
 
-AudioSystem::AudioSystem(Engine& engine, AudioSettings settings) : engine_(engine) {
+AudioSystem::AudioSystem(Engine& engine, AudioSettings settings)
+    : engine_(engine), realTime_(settings.useDevice) {
     mixer_.setMasterVolume(settings.masterVolume);
     if (!settings.useDevice) return;
 #ifdef __EMSCRIPTEN__
@@ -57,6 +58,10 @@ void AudioSystem::openDevice(int bufferFrames) {
         SDL_PauseAudioDevice(device_, 0);
     }
     openingDone_ = true;
+}
+
+SoundSoon AudioSystem::soundToPlay(std::string_view name) {
+    return realTime_ ? library_.getSoon(name) : soundNow(library_.get(name));
 }
 
 void AudioSystem::settleOpening() {

@@ -34,6 +34,10 @@ class AudioSystem : public EngineSystem {
     Mixer& mixer() { return mixer_; }
     SoundLibrary& library() { return library_; }
     bool hasDevice() const { return deviceOpen_; }
+    // A sound of the library to play. Where a device is wanted the game does not wait for a sound still
+    // to be made (it starts a frame or two late, as nobody can tell); a run without one waits, so that
+    // what it mixes never depends on how fast another thread was.
+    SoundSoon soundToPlay(std::string_view name);
     // Returns once the device is open or known to be missing (said in the log).
     void waitForDevice();
 
@@ -44,6 +48,7 @@ class AudioSystem : public EngineSystem {
     void settleOpening();              // joins it and reports a missing device
 
     Engine& engine_;
+    bool realTime_ = false; // a device is wanted
     Mixer mixer_;
     SoundLibrary library_;
     std::thread opening_;

@@ -1,20 +1,42 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
 VoiceId Mixer::play(std::shared_ptr<const Sound> sound, float volume, bool loop) {
     if (!sound || sound->samples.empty()) return 0;
+    // A voice starts at full volume: its attack is in the sound itself.
+    return add({0, std::move(sound), {}, 0, volume, volume, loop, false});
+}
+
+VoiceId Mixer::play(SoundSoon sound, float volume, bool loop) {
+    if (!sound.valid()) return 0;
+    if (sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return play(sound.get(), volume, loop);
+    return add({0, nullptr, std::move(sound), 0, volume, volume, loop, false});
+}
+
+VoiceId Mixer::add(Voice v) {
     std::lock_guard lock(mutex_);
     if (voices_.size() >= maxVoices_) {
-        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& o) { return !o.loop; });
         if (oldest == voices_.end()) return 0;
         voices_.erase(oldest);
     }
-    // A voice starts at full volume: its attack is in the sound itself.
-    voices_.push_back({++nextId_, std::move(sound), 0, volume, volume, loop, false});
+    v.id = ++nextId_;
+    voices_.push_back(std::move(v));
     return nextId_;
+}
+
+bool Mixer::arrived(Voice& v) {
+    if (v.sound) return true;
+    if (v.coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    v.sound = v.coming.get();
+    v.coming = {};
+    if (!v.sound) v.sound = std::make_shared<const Sound>(); // nothing came: the voice ends at once
+    return true;
 }
 
 void Mixer::stop(VoiceId id) {
@@ -55,7 +77,9 @@ void Mixer::setCapture(Capture capture) {
 }
 
 bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
+    if (!arrived(v)) return !v.stopping;
     const std::vector<float>& data = v.sound->samples;
+    if (data.empty()) return false;
     // Volume changes glide over the block instead of jumping.
     float gain = v.gain;
     const float step = (v.target - v.gain) / float(frames);
@@ -83,7 +107,9 @@ bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
 }
 
 bool Mixer::skipVoice(Voice& v, std::size_t frames) {
+    if (!arrived(v)) return !v.stopping;
     const std::size_t length = v.sound->samples.size();
+    if (length == 0) return false;
     v.gain = v.target;
     if (v.loop) {
         v.position = (v.position + frames) % length;

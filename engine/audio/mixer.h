@@ -20,6 +20,9 @@ class Mixer {
     // Starts a sound; when all voices are busy the oldest one that does not loop makes room.
     // Returns 0 (nothing plays) for an empty sound or when every voice loops.
     VoiceId play(std::shared_ptr<const Sound> sound, float volume = 1, bool loop = false);
+    // The same for a sound still being made: the voice waits, silent and where it is, until it arrives,
+    // then plays from its start. It counts as playing meanwhile; an empty sound ends it when it arrives.
+    VoiceId play(SoundSoon sound, float volume = 1, bool loop = false);
     // Fades the voice out over the next mixed block, so it ends without a click.
     void stop(VoiceId id);
     void setVolume(VoiceId id, float volume);
@@ -43,13 +46,16 @@ class Mixer {
   private:
     struct Voice {
         VoiceId id;
-        std::shared_ptr<const Sound> sound;
+        std::shared_ptr<const Sound> sound; // null until `coming` arrives
+        SoundSoon coming;
         std::size_t position;
         float gain;   // where the last block ended
         float target; // where the next block ends
         bool loop;
         bool stopping;
     };
+    VoiceId add(Voice v);
+    static bool arrived(Voice& v);                           // its sound is here (a waiting voice stays put)
     bool mixVoice(Voice& v, float* out, std::size_t frames); // false once the voice is over
     static bool skipVoice(Voice& v, std::size_t frames);     // mixVoice's bookkeeping alone
 

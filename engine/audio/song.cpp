@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <tuple>
 
 namespace engine {
@@ -56,8 +57,17 @@ Sound synthesize(const Song& song) {
     out.samples.assign(length, 0.0f);
     if (length == 0) return out;
 
-    // Notes that repeat (same instrument, pitch and length) are synthesized once.
-    std::map<std::tuple<const Instrument*, float, int>, std::vector<float>> made;
+    // A note that repeats (same instrument, pitch and length) is synthesized once and added wherever it
+    // plays, one note at a time in the order they first sound: besides the song, only one note's samples
+    // are held at once.
+    struct Plays {
+        const Instrument* instrument;
+        float pitch;
+        int steps;
+        std::vector<std::pair<std::size_t, float>> at; // first sample, gain
+    };
+    std::vector<Plays> notes;
+    std::map<std::tuple<const Instrument*, float, int>, std::size_t> index;
     for (const Channel& channel : song.channels) {
         auto found = song.instruments.find(channel.instrument);
         if (found == song.instruments.end() || channel.steps == 0) continue;
@@ -68,14 +78,19 @@ Sound synthesize(const Song& song) {
                 const int step = repeat * channel.steps + note.step;
                 if (step >= steps) break;
                 const float pitch = note.frequency > 0 ? note.frequency : instrument.tone.frequency;
-                auto& samples = made[{&instrument, pitch, note.steps}];
-                if (samples.empty())
-                    addTone(instrument.tone, pitch, float(note.steps * song.stepSeconds() * instrument.gate),
-                            samples);
-                const auto start = static_cast<std::size_t>(std::llround(step * stepSamples));
-                addLooped(out.samples, start, samples, gain);
+                auto [it, added] = index.try_emplace({&instrument, pitch, note.steps}, notes.size());
+                if (added) notes.push_back({&instrument, pitch, note.steps, {}});
+                notes[it->second].at.emplace_back(std::size_t(std::llround(step * stepSamples)), gain);
             }
         }
+    }
+    std::vector<float> samples;
+    for (const Plays& p : notes) {
+        samples.clear();
+        addTone(p.instrument->tone, p.pitch, float(p.steps * song.stepSeconds() * p.instrument->gate),
+                samples);
+        for (const auto& [start, gain] : p.at)
+            addLooped(out.samples, start, samples, gain);
     }
     return out;
 }

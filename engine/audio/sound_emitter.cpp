@@ -15,8 +15,7 @@ AudioSystem* SoundEmitter::audio() const {
 
 void SoundEmitter::play() {
     AudioSystem* a = audio();
-    auto samples = a ? a->library().get(sound) : nullptr;
-    if (!samples) {
+    if (!a || !a->library().has(sound)) {
         if (!reported_)
             log::error("SoundEmitter on '" + gameObject().name + "': " +
                        (a ? "there is no sound named '" + sound + "'"
@@ -26,7 +25,7 @@ void SoundEmitter::play() {
     }
     if (loop) stop();
     std::erase_if(voices_, [&](VoiceId id) { return !a->mixer().playing(id); });
-    if (VoiceId id = a->mixer().play(std::move(samples), volume, loop)) voices_.push_back(id);
+    if (VoiceId id = a->mixer().play(a->soundToPlay(sound), volume, loop)) voices_.push_back(id);
 }
 
 void SoundEmitter::stop() {

@@ -48,6 +48,9 @@ SoundLibrary::~SoundLibrary() {
 
 void SoundLibrary::finishBackground() {
     if (background_->thread.joinable()) background_->thread.join();
+    for (std::thread& t : background_->makers)
+        t.join();
+    background_->makers.clear();
 }
 
 void SoundLibrary::add(std::string name, SoundEffect effect) {
@@ -60,26 +63,50 @@ void SoundLibrary::add(std::string name, Song song) {
     entries_[std::move(name)] = {std::move(song), nullptr};
 }
 
-void SoundLibrary::make(Entry& e) {
-    if (e.sound) return;
-    e.sound = std::visit([](const auto& def) { return std::make_shared<const Sound>(synthesize(def)); },
-                         e.definition);
+std::shared_ptr<const Sound> SoundLibrary::make(const Definition& d) {
+    return std::visit([](const auto& def) { return std::make_shared<const Sound>(synthesize(def)); }, d);
+}
+
+std::shared_ptr<const Sound> SoundLibrary::settle(Entry& e, std::mutex& guard) {
+    SoundSoon coming;
+    {
+        std::lock_guard lock(guard);
+        if (e.sound) return e.sound;
+        coming = e.coming;
+    }
+    auto made = coming.valid() ? coming.get() : make(e.definition);
+    std::lock_guard lock(guard);
+    if (!e.sound) e.sound = std::move(made);
+    return e.sound;
 }
 
 std::shared_ptr<const Sound> SoundLibrary::get(std::string_view name) {
     auto it = entries_.find(name);
-    if (it == entries_.end()) return nullptr;
-    std::lock_guard lock(background_->making);
-    make(it->second);
-    return it->second.sound;
+    return it == entries_.end() ? nullptr : settle(it->second, background_->guard);
+}
+
+SoundSoon SoundLibrary::getSoon(std::string_view name) {
+#ifdef __EMSCRIPTEN__
+    return soundNow(get(name)); // no threads in the browser build
+#else
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return soundNow(nullptr);
+    Entry& e = it->second;
+    std::lock_guard lock(background_->guard);
+    if (e.sound) return soundNow(e.sound);
+    if (!e.coming.valid()) {
+        // The thread holds no lock and nothing of the library's, so other sounds are made meanwhile.
+        std::packaged_task<std::shared_ptr<const Sound>()> task([d = e.definition] { return make(d); });
+        e.coming = task.get_future().share();
+        background_->makers.emplace_back(std::move(task));
+    }
+    return e.coming;
+#endif
 }
 
 void SoundLibrary::synthesizeAll(std::string_view prefix) {
     for (auto& [name, entry] : entries_)
-        if (name.starts_with(prefix)) {
-            std::lock_guard lock(background_->making);
-            make(entry);
-        }
+        if (name.starts_with(prefix)) settle(entry, background_->guard);
 }
 
 void SoundLibrary::synthesizeInBackground(std::string_view prefix) {
@@ -94,8 +121,7 @@ void SoundLibrary::synthesizeInBackground(std::string_view prefix) {
     background_->thread = std::thread([b = background_.get(), todo = std::move(todo)] {
         for (Entry* e : todo) {
             if (b->stop) return;
-            std::lock_guard lock(b->making);
-            make(*e);
+            settle(*e, b->guard);
         }
     });
 #endif

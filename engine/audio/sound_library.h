@@ -36,6 +36,9 @@ class SoundLibrary {
     bool has(std::string_view name) const { return entries_.find(name) != entries_.end(); }
     // Null when there is no sound of that name.
     std::shared_ptr<const Sound> get(std::string_view name);
+    // The same without waiting: a sound not made yet is made on a thread of its own (a song takes longer
+    // than a frame) and arrives through the result. Asked again, it is the same sound.
+    SoundSoon getSoon(std::string_view name);
     // Makes now every sound whose name starts with `prefix` that is not made yet.
     void synthesizeAll(std::string_view prefix = "");
     // The same on a thread of its own, so the game shows its first frame without waiting; asking for a
@@ -44,17 +47,23 @@ class SoundLibrary {
     std::vector<std::string> names() const;
 
   private:
+    using Definition = std::variant<SoundEffect, Song>;
     struct Entry {
-        std::variant<SoundEffect, Song> definition;
+        Definition definition;
         std::shared_ptr<const Sound> sound;
+        SoundSoon coming; // being made by getSoon's thread
     };
-    static void make(Entry& e);
+    static std::shared_ptr<const Sound> make(const Definition& d);
+    // Makes the entry's sound unless it is made, outside the lock, so that nobody waits on another's
+    // sound; the first one made is the one kept.
+    static std::shared_ptr<const Sound> settle(Entry& e, std::mutex& guard);
     void finishBackground(); // before the definitions change, and on the way out
 
     struct Background {
-        std::mutex making; // one sound is made at a time: by the background thread or by get()
+        std::mutex guard; // over the entries' sounds, which the background thread fills in too
         std::thread thread;
         std::atomic<bool> stop = false;
+        std::vector<std::thread> makers; // getSoon's, each with its own copy of what it makes
     };
 
     std::map<std::string, Entry, std::less<>> entries_;

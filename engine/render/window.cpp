@@ -10,6 +10,7 @@
 #endif
 #include <SDL2/SDL_syswm.h>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -83,6 +84,11 @@ Window::Window(const WindowSettings& settings) : settings_(settings) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     }
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // The game reads keys, never typed text, yet opening X's input method reads and compiles the locale's
+    // whole compose table: the longest part of opening the display. A table the player chose is kept.
+    if (!settings.headless) setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <tuple>
@@ -317,15 +318,21 @@ std::string ContentHash(const std::filesystem::path& _contentFolder) {
     std::sort(files.begin(), files.end());
     // Two sums over different orders of the same bytes make a 64-bit digest.
     std::uint32_t a = 0, b = 1;
-    for (const auto& relative : files) {
-        std::string error;
-        const std::string name = relative.generic_string();
-        const std::string bytes = engine::durable::read(_contentFolder / relative, error).value_or("");
-        a = crc(bytes, crc(std::string_view(name.c_str(), name.size() + 1), a));
-        b = static_cast<std::uint32_t>(
-            adler32_z(b, reinterpret_cast<const Bytef*>(name.data()), name.size()));
+    auto add = [&](std::string_view bytes) {
+        a = crc(bytes, a);
         b = static_cast<std::uint32_t>(
             adler32_z(b, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    };
+    // Read a piece at a time: the sums need no whole file, and the game starts while they are worked out.
+    std::vector<char> piece(64 * 1024);
+    for (const auto& relative : files) {
+        const std::string name = relative.generic_string();
+        a = crc(std::string_view(name.c_str(), name.size() + 1), a);
+        b = static_cast<std::uint32_t>(
+            adler32_z(b, reinterpret_cast<const Bytef*>(name.data()), name.size()));
+        std::ifstream in(_contentFolder / relative, std::ios::binary);
+        while (in.read(piece.data(), std::streamsize(piece.size())) || in.gcount() > 0)
+            add({piece.data(), std::size_t(in.gcount())});
     }
     return hex(a) + hex(b);
 }

@@ -86,6 +86,21 @@ TEST(SoundLibrary, SoundsMadeInTheBackgroundAreTheSameSounds) {
     EXPECT_GT(i, 10u);
 }
 
+// A song asked for without waiting arrives made as get() makes it, and once made it is shared: the
+// later ask, with or without waiting, hands out the same sound.
+TEST(SoundLibrary, ASoundAskedForWithoutWaitingArrivesAsTheSameSound) {
+    SoundLibrary soon, inPlace;
+    soon.loadFolder(fixtures);
+    inPlace.loadFolder(fixtures);
+    SoundSoon tune = soon.getSoon("music/Tune");
+    ASSERT_TRUE(tune.valid());
+    EXPECT_EQ(soon.getSoon("music/Tune").get(), tune.get());
+    ASSERT_NE(tune.get(), nullptr);
+    EXPECT_EQ(tune.get()->samples, inPlace.get("music/Tune")->samples);
+    EXPECT_EQ(soon.get("music/Tune"), tune.get());
+    EXPECT_EQ(soon.getSoon("music/Nothing").get(), nullptr);
+}
+
 TEST(SoundLibrary, AMissingFolderIsLogged) {
     LogCapture log;
     SoundLibrary lib;

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 #include "signal.h"
 
+#include <future>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -40,6 +41,47 @@ TEST(Mixer, ALoopWrapsUntilStoppedAndStoppingFadesOutOverOneBlock) {
     EXPECT_LT(fade[95], 0.05f);
     EXPECT_EQ(m.voiceCount(), 0u);
     EXPECT_EQ(test::rms(m.render(100)), 0);
+}
+
+// A sound still being made holds its voice silent and in place, in a device's mix and in a frame
+// loop's advance alike; once it arrives it plays from its first sample.
+TEST(Mixer, AVoiceWaitsForItsSoundAndThenPlaysItFromTheStart) {
+    for (const bool advanced : {false, true}) {
+        SCOPED_TRACE(advanced ? "advanced" : "mixed");
+        Mixer m;
+        std::promise<std::shared_ptr<const Sound>> making;
+        const VoiceId id = m.play(making.get_future().share(), 0.5f);
+        ASSERT_NE(id, 0u);
+        EXPECT_TRUE(m.playing(id));
+        if (advanced)
+            m.advance(300);
+        else
+            EXPECT_EQ(test::rms(m.render(300)), 0);
+        Sound ramp;
+        for (int i = 0; i < 10; ++i)
+            ramp.samples.push_back(float(i + 1) / 10);
+        making.set_value(std::make_shared<const Sound>(ramp));
+        auto out = m.render(12);
+        EXPECT_FLOAT_EQ(out[0], 0.05f);
+        EXPECT_FLOAT_EQ(out[9], 0.5f);
+        EXPECT_FLOAT_EQ(out[10], 0);
+        EXPECT_FALSE(m.playing(id));
+    }
+}
+
+TEST(Mixer, AWaitingVoiceStopsAndAnEmptyArrivalEndsIt) {
+    Mixer m;
+    std::promise<std::shared_ptr<const Sound>> stopped, empty;
+    const VoiceId a = m.play(stopped.get_future().share(), 1, true);
+    const VoiceId b = m.play(empty.get_future().share(), 1, true);
+    m.stop(a);
+    EXPECT_FALSE(m.playing(a));
+    empty.set_value(std::make_shared<const Sound>());
+    m.render(10);
+    EXPECT_FALSE(m.playing(b));
+    EXPECT_EQ(m.voiceCount(), 0u);
+    stopped.set_value(constant(100, 1)); // too late: nothing plays
+    EXPECT_EQ(test::rms(m.render(50)), 0);
 }
 
 TEST(Mixer, VolumeChangesGlideOverTheNextBlock) {
