@@ -208,6 +208,7 @@ void RenderSystem::reserveForFades(const Camera& camera, const WorldView& view) 
     const SDL_Rect to = worldDestination(camera, view);
     worldPixels_.reserve(std::size_t(view.width) * std::size_t(view.height) * 16);
     worldFade_.reserve(view.width * 2, view.height * 2, to.w * 2, to.h * 2);
+    worldStretch_.reserve(to.w * 2, to.h * 2);
     painter_.reserveRecording(512);
 }
 
@@ -218,16 +219,12 @@ std::uint8_t RenderSystem::keptOf(const FullScreenFade* fade) {
 bool RenderSystem::fadeUnderUi(const Camera& camera, const WorldView& view, std::uint8_t keep) {
     SDL_Renderer* r = window_.renderer();
     const SDL_Rect to = worldDestination(camera, view);
-    const SDL_Rect area{0, 0, view.width, view.height};
-    const int pitch = view.width * 4;
-    worldPixels_.resize(std::size_t(pitch) * std::size_t(view.height));
-    SDL_SetRenderTarget(r, world_);
+    const bool read = readWorld(view);
     const bool faded =
-        SDL_RenderReadPixels(r, &area, canvasFormat_, worldPixels_.data(), pitch) == 0 &&
-        worldFade_.prepare(worldPixels_.data(), pitch, view.width, view.height, {to.x, to.y, to.w, to.h},
-                           settings_.referenceWidth, settings_.referenceHeight, painter_.touched(), keep) &&
-        SDL_UpdateTexture(world_, &area, worldPixels_.data(), pitch) == 0;
-    copyWorldToFrame(camera, view);
+        read && worldFade_.prepare(worldPixels_.data(), view.width * 4, view.width, view.height,
+                                   {to.x, to.y, to.w, to.h}, settings_.referenceWidth,
+                                   settings_.referenceHeight, painter_.touched(), keep);
+    placeWorld(camera, view, read, faded);
     painter_.replay();
     if (!faded) return false; // the world as it was: the fade goes over the whole window
     SDL_RenderFlush(r);
@@ -246,13 +243,35 @@ SDL_Rect RenderSystem::worldDestination(const Camera& camera, const WorldView& v
             int(std::lround(y + float(view.height) * scale)) - y0};
 }
 
-void RenderSystem::copyWorldToFrame(const Camera& camera, const WorldView& view) {
+bool RenderSystem::readWorld(const WorldView& view) {
     SDL_Renderer* r = window_.renderer();
+    const SDL_Rect area{0, 0, view.width, view.height};
+    const int pitch = view.width * 4;
+    worldPixels_.resize(std::size_t(pitch) * std::size_t(view.height));
+    SDL_SetRenderTarget(r, world_);
+    return SDL_BYTESPERPIXEL(canvasFormat_) == 4 &&
+           SDL_RenderReadPixels(r, &area, canvasFormat_, worldPixels_.data(), pitch) == 0;
+}
+
+void RenderSystem::copyWorldToFrame(const Camera& camera, const WorldView& view) {
+    // A window that holds the frame takes the world from the game's own stretch (world_stretch.h).
+    placeWorld(camera, view, !canvas_ && readWorld(view), false);
+}
+
+void RenderSystem::placeWorld(const Camera& camera, const WorldView& view, bool read, bool changed) {
+    SDL_Renderer* r = window_.renderer();
+    const SDL_Rect to = worldDestination(camera, view);
+    const SDL_Rect area{0, 0, view.width, view.height};
+    const int pitch = view.width * 4;
+    const bool stretched =
+        read && !canvas_ &&
+        worldStretch_.copy(worldPixels_.data(), pitch, view.width, view.height, {to.x, to.y, to.w, to.h},
+                           SDL_GetWindowSurface(window_.sdlWindow()));
+    if (!stretched && changed) SDL_UpdateTexture(world_, &area, worldPixels_.data(), pitch);
     SDL_SetRenderTarget(r, canvas_);
-    const SDL_Rect src{0, 0, view.width, view.height};
-    const SDL_Rect dst = worldDestination(camera, view);
+    if (stretched) return;
     SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(r, world_, &src, &dst);
+    SDL_RenderCopy(r, world_, &area, &to);
 }
 
 void RenderSystem::drawWorld(const Camera& camera, WorldView& view) {

@@ -20,6 +20,7 @@
 #include "engine/render/letterbox.h"
 #include "engine/render/painter.h"
 #include "engine/render/world_fade.h"
+#include "engine/render/world_stretch.h"
 
 #include <memory>
 #include <string>
@@ -97,6 +98,11 @@ class RenderSystem : public EngineSystem {
     struct WorldView;
     void drawWorld(const Camera& camera, WorldView& view);
     void copyWorldToFrame(const Camera& camera, const WorldView& view);
+    // The world buffer read back into worldPixels_, 4 bytes a pixel in the canvas format.
+    bool readWorld(const WorldView& view);
+    // Puts the world in the frame: from worldPixels_ by the game's own stretch when they were `read` and
+    // the window holds the frame, else by SDL's copy of the buffer (given the pixels first if `changed`).
+    void placeWorld(const Camera& camera, const WorldView& view, bool read, bool changed);
     SDL_Rect worldDestination(const Camera& camera, const WorldView& view) const;
     // The fade laid on the world buffer and under the recorded UI draws, which it then makes; false
     // when it could not be, the fade then still to be laid over the window.
@@ -138,7 +144,8 @@ class RenderSystem : public EngineSystem {
     SDL_Texture* glow_ = nullptr;     // a point light's falloff
     SDL_Texture* vignette_ = nullptr; // edge darkening
     WorldFade worldFade_;
-    std::vector<std::uint8_t> worldPixels_; // the world buffer read back to be faded
+    WorldStretch worldStretch_;
+    std::vector<std::uint8_t> worldPixels_; // the world buffer read back, to be faded and stretched
 };
 
 } // namespace engine

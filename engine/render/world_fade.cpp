@@ -17,32 +17,7 @@ void darkenBytes(std::uint8_t* bytes, std::size_t count, std::uint8_t keep) {
     }
 }
 
-std::vector<int> stretchSources(int from, int to) {
-    std::vector<int> out;
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, from, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, to, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (src && dst) {
-        auto* in = static_cast<std::uint32_t*>(src->pixels);
-        for (int i = 0; i < from; ++i)
-            in[i] = std::uint32_t(i);
-        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-        if (SDL_BlitScaled(src, nullptr, dst, nullptr) == 0) {
-            const auto* read = static_cast<const std::uint32_t*>(dst->pixels);
-            out.assign(read, read + to);
-        }
-    }
-    SDL_FreeSurface(src);
-    SDL_FreeSurface(dst);
-    return out;
-}
-
-void WorldFade::spans(std::vector<Span>& out, std::vector<int>& sources, int from, int to, int at, int limit,
-                      int& cachedFrom, int& cachedTo) {
-    if (cachedFrom != from || cachedTo != to) {
-        sources = stretchSources(from, to);
-        cachedFrom = from;
-        cachedTo = to;
-    }
+void WorldFade::spans(std::vector<Span>& out, const std::vector<int>& sources, int from, int at, int limit) {
     out.assign(std::size_t(from), {INT_MAX, INT_MIN});
     for (int i = 0; i < int(sources.size()); ++i) {
         const int x = at + i;
@@ -59,17 +34,19 @@ void WorldFade::reserve(int w, int h, int toW, int toH) {
     spared_.reserve(std::size_t(w) * std::size_t(h));
     columns_.reserve(std::size_t(w));
     rows_.reserve(std::size_t(h));
-    columnSources_.reserve(std::size_t(toW));
-    rowSources_.reserve(std::size_t(toH));
+    columnSources_.reserve(toW);
+    rowSources_.reserve(toH);
 }
 
 bool WorldFade::prepare(std::uint8_t* world, int pitch, int w, int h, IntRect to, int windowW, int windowH,
                         const std::vector<IntRect>& touched, std::uint8_t keep) {
     // The stretch must cover the window, so that every window pixel comes from a world pixel.
     if (to.x > 0 || to.y > 0 || to.x + to.w < windowW || to.y + to.h < windowH) return false;
-    spans(columns_, columnSources_, w, to.w, to.x, windowW, columnsFrom_, columnsTo_);
-    spans(rows_, rowSources_, h, to.h, to.y, windowH, rowsFrom_, rowsTo_);
-    if (int(columnSources_.size()) != to.w || int(rowSources_.size()) != to.h) return false;
+    const std::vector<int>& columnSources = columnSources_.sources(w, to.w);
+    const std::vector<int>& rowSources = rowSources_.sources(h, to.h);
+    if (int(columnSources.size()) != to.w || int(rowSources.size()) != to.h) return false;
+    spans(columns_, columnSources, w, to.x, windowW);
+    spans(rows_, rowSources, h, to.y, windowH);
     w_ = w;
     h_ = h;
     keep_ = keep;
@@ -80,9 +57,8 @@ bool WorldFade::prepare(std::uint8_t* world, int pitch, int w, int h, IntRect to
         const int y0 = std::max(t.y, 0), y1 = std::min(t.y + t.h, windowH);
         if (x0 >= x1 || y0 >= y1) continue;
         ++touched_;
-        const int c0 = columnSources_[std::size_t(x0 - to.x)],
-                  c1 = columnSources_[std::size_t(x1 - 1 - to.x)];
-        const int r0 = rowSources_[std::size_t(y0 - to.y)], r1 = rowSources_[std::size_t(y1 - 1 - to.y)];
+        const int c0 = columnSources[std::size_t(x0 - to.x)], c1 = columnSources[std::size_t(x1 - 1 - to.x)];
+        const int r0 = rowSources[std::size_t(y0 - to.y)], r1 = rowSources[std::size_t(y1 - 1 - to.y)];
         for (int r = r0; r <= r1; ++r)
             std::fill_n(spared_.begin() + std::ptrdiff_t(r) * w + c0, c1 - c0 + 1, std::uint8_t(1));
     }

@@ -7,6 +7,7 @@
 // keep their colour, and the window pixels they scale to are darkened once the UI is on them. Either
 // way every pixel ends as a black rectangle blended over the whole frame would leave it, bit for bit.
 #include "engine/render/texture.h"
+#include "engine/render/world_stretch.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,10 +18,6 @@ namespace engine {
 
 // Every byte times keep / 255, rounded down as SDL's blending of black over a pixel rounds.
 void darkenBytes(std::uint8_t* bytes, std::size_t count, std::uint8_t keep);
-
-// The source pixel each destination pixel of a nearest-neighbour stretch of `from` pixels over `to`
-// reads, asked of SDL's own stretch so that it is the renderer's answer.
-std::vector<int> stretchSources(int from, int to);
 
 class WorldFade {
   public:
@@ -41,11 +38,9 @@ class WorldFade {
     struct Span {
         int first = 0, end = 0;
     };
-    static void spans(std::vector<Span>& out, std::vector<int>& sources, int from, int to, int at, int limit,
-                      int& cachedFrom, int& cachedTo);
+    static void spans(std::vector<Span>& out, const std::vector<int>& sources, int from, int at, int limit);
 
-    std::vector<int> columnSources_, rowSources_; // per destination pixel of the stretch
-    int columnsFrom_ = 0, columnsTo_ = 0, rowsFrom_ = 0, rowsTo_ = 0;
+    StretchMap columnSources_, rowSources_; // per destination pixel of the stretch
     std::vector<Span> columns_, rows_;
     std::vector<std::uint8_t> spared_; // per world pixel: 1 under the UI
     int touched_ = 0;                  // UI draws inside the window
