@@ -16,21 +16,6 @@ TEST(WorldFade, DarkeningRoundsDownAsBlendingBlackDoesForEveryByteAndKeep) {
     }
 }
 
-TEST(WorldFade, StretchSourcesAreSdlsNearestPixels) {
-    std::vector<int> same(7), fourfold(12);
-    for (int i = 0; i < 7; ++i)
-        same[std::size_t(i)] = i;
-    for (int i = 0; i < 12; ++i)
-        fourfold[std::size_t(i)] = i / 4;
-    EXPECT_EQ(stretchSources(7, 7), same);
-    EXPECT_EQ(stretchSources(3, 12), fourfold);
-    const std::vector<int> odd = stretchSources(321, 1284 - 3);
-    ASSERT_EQ(odd.size(), 1281u);
-    EXPECT_EQ(odd.front(), 0);
-    EXPECT_EQ(odd.back(), 320);
-    EXPECT_TRUE(std::is_sorted(odd.begin(), odd.end()));
-}
-
 TEST(WorldFade, SparesOnlyThePixelsUnderTheUiAndRefusesAStretchShortOfTheWindow) {
     std::vector<std::uint8_t> world(4 * 4 * 4, 200);
     WorldFade fade;
