@@ -1,6 +1,6 @@
 #pragma once
-// A fade to black laid on the small world buffer before the renderer scales it to the window, instead of
-// on every pixel of the finished window: a sixteenth of the pixels at the game's scale.
+// A fade to black laid on the small world buffer before it is scaled to the window, instead of on
+// every pixel of the finished window: a sixteenth of the pixels at the game's scale.
 //
 // Window pixels that the UI then draws on would blend the UI over an already darkened world, which
 // rounds differently from darkening the finished frame. So the world pixels that land under a UI draw
@@ -21,14 +21,14 @@ void darkenBytes(std::uint8_t* bytes, std::size_t count, std::uint8_t keep);
 
 class WorldFade {
   public:
-    // world: the buffer's w x h pixels (4 bytes each, pitch bytes a row), which the renderer will scale to
-    // `to` in a window of windowW x windowH pixels; touched: the window pixels the UI will draw on.
+    // world: the buffer's w x h pixels (4 bytes each, pitch bytes a row), which is then scaled to `to`
+    // in a window of windowW x windowH pixels; touched: the window pixels the UI will draw on.
     // Darkens the world pixels that no UI draw lands on; false, with nothing changed, when the stretch
     // does not cover the window or SDL cannot say where it puts pixels.
     bool prepare(std::uint8_t* world, int pitch, int w, int h, IntRect to, int windowW, int windowH,
                  const std::vector<IntRect>& touched, std::uint8_t keep);
     // Makes room for a w x h world stretched to toW x toH pixels up front: a buffer taken in the middle
-    // of a fade could split the large block the renderer takes and frees on every frame, and keep both.
+    // of a fade could split a large block that SDL takes and frees on every frame, and keep both.
     void reserve(int w, int h, int toW, int toH);
     // Darkens the window pixels that prepare() left as they were, once the UI has been drawn on them.
     void finish(SDL_Surface* window) const;

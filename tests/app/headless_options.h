@@ -27,6 +27,15 @@ inline app::Options headless(const std::string& scene, long frames) {
     return o;
 }
 
+// Runs the game with these options, expecting it to end well, and returns what it wrote to `file` as its
+// state.
+inline nlohmann::json stateOfRun(app::Options o, const std::filesystem::path& file) {
+    o.stateFile = file.string();
+    EXPECT_EQ(app::App(o).run(), 0);
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
 // The state file of a headless run of a scene fed by its committed replay (named after the scene unless
 // given; an empty scene starts the first of the scene list), after that many frames. Each run starts
 // with an empty save folder, as on a first play.
@@ -36,10 +45,7 @@ inline nlohmann::json replayStateAfter(const std::string& scene, long frames, st
     std::filesystem::remove_all(tempPath("saves"));
     app::Options o = headless(scene, frames);
     o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/replays/" + replay + ".input";
-    o.stateFile = state.string();
-    EXPECT_EQ(app::App(o).run(), 0);
-    std::ifstream in(state);
-    auto j = nlohmann::json::parse(in);
+    auto j = stateOfRun(o, state);
     std::filesystem::remove(state);
     return j;
 }

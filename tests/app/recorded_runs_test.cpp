@@ -33,10 +33,7 @@ struct RecordedRuns : ::testing::Test {
         o.saveDir = folder.string();
         o.inputScript = input;
         o.replay = replay;
-        o.stateFile = state.string();
-        EXPECT_EQ(app::App(o).run(), 0);
-        std::ifstream in(state);
-        return nlohmann::json::parse(in);
+        return test::stateOfRun(o, state);
     }
     game::Replay kept(const fs::path& file) {
         auto loaded = game::LoadReplay(file, "");
@@ -153,10 +150,7 @@ TEST_F(RecordedRuns, TheBoardShowsTheBestRunAndPlaysItLeavingTheSavesAsTheyWere)
         app::Options o = test::headless("StageSelect 1", frames);
         o.saveDir = saves.string();
         o.inputScript = taps;
-        o.stateFile = state.string();
-        EXPECT_EQ(app::App(o).run(), 0);
-        std::ifstream in(state);
-        return nlohmann::json::parse(in);
+        return test::stateOfRun(o, state);
     };
     const nlohmann::json board = onTheMap(100);
     EXPECT_EQ(board["bestRun"]["shown"], true);
@@ -213,10 +207,7 @@ TEST_F(RecordedRuns, ARunOpenedFromTheMapRacesTheBestRunWithItsGhostAndTheOption
         app::Options o = test::headless("StageSelect 1", 60);
         o.saveDir = saves.string();
         o.inputScript = play;
-        o.stateFile = state.string();
-        EXPECT_EQ(app::App(o).run(), 0);
-        std::ifstream in(state);
-        return nlohmann::json::parse(in);
+        return test::stateOfRun(o, state);
     };
     const nlohmann::json racing = fromTheMap();
     EXPECT_EQ(racing["scene"], "tutorial");
@@ -252,10 +243,7 @@ TEST_P(EveryLevelsRecordedRun, PlaysBackToTheLiveRunsState) {
         if (replay.empty())
             o.inputScript = std::string(UMBRAL_CONTENT_DIR) + "/replays/" + level.scene + ".input";
         o.replay = replay;
-        o.stateFile = state.string();
-        EXPECT_EQ(app::App(o).run(), 0);
-        std::ifstream in(state);
-        return nlohmann::json::parse(in);
+        return test::stateOfRun(o, state);
     };
     run(level.frames, saves / "first", "");
     const auto best = game::LoadReplay(game::BestReplayFile(saves / "first", level.scene), "");

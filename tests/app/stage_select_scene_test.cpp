@@ -13,10 +13,7 @@ nlohmann::json stateAfter(long frames, const std::string& script) {
     const auto state = test::tempPath("stage-select-" + std::to_string(frames) + ".json");
     app::Options o = test::headless("StageSelect 1", frames);
     o.inputScript = script;
-    o.stateFile = state.string();
-    EXPECT_EQ(app::App(o).run(), 0);
-    std::ifstream in(state);
-    auto j = nlohmann::json::parse(in);
+    auto j = test::stateOfRun(o, state);
     std::filesystem::remove(state);
     return j;
 }
